@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/InsertList.h"
+#include "engine/RandomGenerator.h"
+#include "engine/WordToken.h"
+
+#include <string>
+#include <vector>
+
+class CExceptionList;
+class CSynonymList;
+class IMessageSink;
+
+// One article as an ordered list of tokens, with the operations that rewrite
+// it: loading and tokenizing (links swapped for placeholders), finding the
+// replaceable words, the automatic replacement pass and the output writer.
+class CArticleProcessor
+{
+public:
+    // Neither list is owned. Messages for the user go to messages, or to
+    // standard error when it is null. The generator is seeded from the tick.
+    CArticleProcessor(CSynonymList* synonyms, CExceptionList* ignoreList, IMessageSink* messages = nullptr);
+    CArticleProcessor(const CArticleProcessor&) = delete;
+    CArticleProcessor& operator=(const CArticleProcessor&) = delete;
+
+    // --- article and tokens ---------------------------------------------
+
+    // Reads and tokenizes a file, appending to the tokens. Returns 0 when the
+    // file cannot be read or is empty.
+    int LoadArticle(const std::string& path);
+    // Tokenizes text (up to its first NUL byte) as LoadArticle does with a
+    // file's content, links protected.
+    void LoadText(std::string text);
+    void AddToken(const std::string& text);
+    void Clear();
+    int GetTokenCount() const { return m_nTokenCount; }
+    int GetTextLength() const { return m_nTextLength; }
+    CWordToken* GetToken(int i);
+    const CWordToken* GetToken(int i) const;
+
+    // --- replacement pass -------------------------------------------------
+
+    // Marks ignored words and records every word's groups; appends the
+    // replaceable words to the candidates. Returns 1 when there is one.
+    int BuildCandidates();
+    int GetCandidateCount() const { return static_cast<int>(m_candidates.size()); }
+    int GetCandidate(int i) const { return m_candidates[static_cast<std::size_t>(i)]; }
+
+    // Rewrites one input at a level 0..5 into copies output files.
+    // Returns 0, writing nothing, when the input cannot be loaded or has no
+    // replaceable word.
+    int ProcessFile(const std::string& inputPath, const std::string& outputPath, const InsertList& inserts,
+                    int headerLine, int level, int copies);
+
+    // Replacement attempts per copy: (N - 1) div 100 hundreds of candidates,
+    // times 15 per level.
+    static int ReplacementAttempts(int candidates, int level);
+    // The name of copy k: outputPath itself for a single copy, otherwise
+    // "name (copy #k).ext" with the last four characters kept as the ending.
+    static std::string CopyName(const std::string& outputPath, int k, int copies);
+
+    // --- output writer ----------------------------------------------------
+
+    enum class OutputMode { Text, Html };
+    // HTML for names ending in "htm" or "php", plain text otherwise.
+    static OutputMode ModeOf(const std::string& fileName);
+
+    // The output text: tokens rejoined, inserts placed, links put back.
+    std::string ComposeOutput(const InsertList& inserts, int headerLine, OutputMode mode) const;
+    // Writes the composed output to fileName. Returns 1 on success; a failure
+    // is reported to the message sink and returns 0.
+    int WriteOutput(const std::string& fileName, const InsertList& inserts, int headerLine);
+
+    CRandomGenerator& Random() { return m_random; }
+
+private:
+    std::string ProtectHyperlinks(const std::string& text, const std::string& prefix);
+    void Tokenize(const std::string& text);
+
+    CRandomGenerator m_random;
+    std::vector<CWordToken> m_tokens;
+    std::vector<int> m_candidates;
+    CSynonymList* m_pSynonyms;
+    CExceptionList* m_pIgnoreList;
+    IMessageSink* m_pMessages;
+    int m_nTokenCount = 0;
+    int m_nTextLength = 0;
+};
+
+// Ends text with a blank line (CR LF CR LF) unless its last byte before any
+// trailing spaces is already a line feed; a text of 0 or 1 byte stays as is.
+void EnsureParagraphBreak(std::string& text);

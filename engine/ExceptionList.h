@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class CWordToken;
+
+// The keywords that rewriting must never replace: lower-case words, kept in
+// the order they were added, matched against whole word tokens.
+class CExceptionList
+{
+public:
+    void Clear();
+    int GetCount() const { return static_cast<int>(m_entries.size()); }
+    std::string GetAt(int index) const;
+    void RemoveAt(int index);
+    // Replaces the entry by text, unchanged.
+    void SetAt(int index, const std::string& text);
+
+    // Adds text lower-cased, unless it is shorter than 2 bytes, is "the" or
+    // is present already.
+    void AddWord(const std::string& text);
+    // Removes the first entry equal to text lower-cased.
+    void RemoveWord(const std::string& text);
+    // Whether an entry equals text lower-cased.
+    bool Contains(const std::string& text) const;
+
+    // Sets the token's ignored flag: whether its lower-cased text is listed.
+    void MarkToken(CWordToken& token) const;
+
+    // Adds the words of the file's first line. Returns false, adding
+    // nothing, when the file cannot be read or is empty.
+    bool LoadFirstLine(const std::string& path);
+
+private:
+    void Index(const std::string& entry);
+    void Unindex(const std::string& entry);
+
+    std::vector<std::string> m_entries;
+    // How many entries hold each text, so lookups need not scan the list.
+    std::unordered_map<std::string, int> m_counts;
+};

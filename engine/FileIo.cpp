@@ -1,0 +1,124 @@
+#include "engine/FileIo.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <system_error>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace FileIo {
+
+namespace {
+
+bool IsRegularFile(const std::string& path)
+{
+    std::error_code ec;
+    return fs::is_regular_file(fs::path(path), ec);
+}
+
+bool WriteAll(std::FILE* file, std::string_view data)
+{
+    return data.empty() || std::fwrite(data.data(), 1, data.size(), file) == data.size();
+}
+
+std::string TemporaryNameBeside(const std::string& path)
+{
+    static std::mt19937 generator{std::random_device{}()};
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, ".%08x~", static_cast<unsigned>(generator()));
+    return path + suffix;
+}
+
+// The new content must be on disk before it replaces the old file.
+bool SyncToDisk(std::FILE* file)
+{
+#if defined(__unix__) || defined(__APPLE__)
+    return ::fsync(fileno(file)) == 0;
+#else
+    (void)file;
+    return true;
+#endif
+}
+
+} // namespace
+
+std::optional<std::string> ReadWholeFile(const std::string& path)
+{
+    if (!IsRegularFile(path))
+        return std::nullopt;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return std::nullopt;
+
+    std::string content;
+    char buffer[1 << 16];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        content.append(buffer, got);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed)
+        return std::nullopt;
+    return content;
+}
+
+WriteResult WriteWholeFile(const std::string& path, std::string_view data)
+{
+    errno = 0;
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return {WriteResult::CreateFailed, errno};
+
+    errno = 0;
+    bool written = WriteAll(file, data) && std::fflush(file) == 0;
+    int error = errno;
+    if (std::fclose(file) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (!written) {
+        std::remove(path.c_str());
+        return {WriteResult::WriteFailed, error};
+    }
+    return {};
+}
+
+bool ReplaceFileAtomically(const std::string& path, std::string_view data)
+{
+    std::error_code ec;
+    const fs::path target(path);
+    const auto oldStatus = fs::status(target, ec);
+    if (fs::exists(oldStatus) && !fs::is_regular_file(oldStatus))
+        return false;
+
+    std::string temporary;
+    std::FILE* file = nullptr;
+    for (int attempt = 0; attempt < 16 && !file; ++attempt) {
+        temporary = TemporaryNameBeside(path);
+        file = std::fopen(temporary.c_str(), "wbx");
+        if (!file && errno != EEXIST)
+            return false;
+    }
+    if (!file)
+        return false;
+
+    bool ok = WriteAll(file, data) && std::fflush(file) == 0 && SyncToDisk(file);
+    ok = (std::fclose(file) == 0) && ok;
+    if (ok && fs::exists(oldStatus))
+        fs::permissions(temporary, oldStatus.permissions(), fs::perm_options::replace, ec);
+    if (ok) {
+        fs::rename(temporary, target, ec);
+        ok = !ec;
+    }
+    if (!ok)
+        std::remove(temporary.c_str());
+    return ok;
+}
+
+} // namespace FileIo

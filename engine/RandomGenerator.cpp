@@ -1,0 +1,59 @@
+#include "engine/RandomGenerator.h"
+
+#include <cstdlib>
+
+CRandomGenerator::CRandomGenerator()
+{
+    m_left = -1;
+    Seed(4357);
+}
+
+void CRandomGenerator::Seed(std::uint32_t seed)
+{
+    std::uint32_t x = seed | 1u;
+    m_state[0] = x;
+    for (int i = 1; i < N; ++i) {
+        x *= 69069u;
+        m_state[i] = x;
+    }
+    m_left = 0;
+    m_seed = seed;
+}
+
+std::uint32_t CRandomGenerator::Next()
+{
+    if (--m_left < 0)
+        return Reload();
+    return Temper(m_state[m_next++]);
+}
+
+int CRandomGenerator::RandomIndex(int n)
+{
+    const auto y = static_cast<std::int64_t>(static_cast<std::int32_t>(Next()));
+    // 64-bit arithmetic keeps |INT32_MIN| representable.
+    return static_cast<int>(std::llabs(y % n));
+}
+
+std::uint32_t CRandomGenerator::Reload()
+{
+    constexpr std::uint32_t upperMask = 0x80000000u;
+    constexpr std::uint32_t lowerMask = 0x7FFFFFFFu;
+    constexpr std::uint32_t matrix = 0x9908B0DFu;
+
+    for (int k = 0; k < N; ++k) {
+        const std::uint32_t y = (m_state[k] & upperMask) | (m_state[(k + 1) % N] & lowerMask);
+        m_state[k] = m_state[(k + M) % N] ^ (y >> 1) ^ ((y & 1u) ? matrix : 0u);
+    }
+    m_next = 1;
+    m_left = N - 1;
+    return Temper(m_state[0]);
+}
+
+std::uint32_t CRandomGenerator::Temper(std::uint32_t y)
+{
+    y ^= y >> 11;
+    y ^= (y << 7) & 0x9D2C5680u;
+    y ^= (y << 15) & 0xEFC60000u;
+    y ^= y >> 18;
+    return y;
+}

@@ -1,0 +1,88 @@
+#include "synonyms/SynonymGroup.h"
+
+#include "engine/TickClock.h"
+#include "synonyms/GroupEditor.h"
+
+#include <algorithm>
+
+CSynonymGroup::CSynonymGroup()
+{
+    m_random.Seed(TickClock::Now());
+}
+
+bool CSynonymGroup::AddMember(const std::string& text)
+{
+    if (Contains(text))
+        return false;
+    m_members.push_back(text);
+    return true;
+}
+
+void CSynonymGroup::RemoveMember(const std::string& text)
+{
+    const auto found = std::find(m_members.begin(), m_members.end(), text);
+    if (found != m_members.end())
+        m_members.erase(found);
+}
+
+bool CSynonymGroup::Contains(const std::string& text) const
+{
+    return std::find(m_members.begin(), m_members.end(), text) != m_members.end();
+}
+
+std::string CSynonymGroup::GetHeadWord() const
+{
+    return m_members.empty() ? std::string() : m_members.front();
+}
+
+std::string CSynonymGroup::GetLine() const
+{
+    std::string line;
+    for (const auto& member : m_members) {
+        line += member;
+        line += '/';
+    }
+    while (!line.empty() && line.back() == '/')
+        line.pop_back();
+    return line;
+}
+
+std::string CSynonymGroup::PickOther(const std::string& word)
+{
+    if (m_members.empty())
+        return word;
+    const int i = m_random.RandomIndex(GetMemberCount());
+    if (m_members[static_cast<std::size_t>(i)] != word)
+        return m_members[static_cast<std::size_t>(i)];
+    for (int k = i - 1; k >= 0; --k) {
+        if (m_members[static_cast<std::size_t>(k)] != word)
+            return m_members[static_cast<std::size_t>(k)];
+    }
+    return m_members.front();
+}
+
+bool CSynonymGroup::Edit(IGroupEditor* editor)
+{
+    if (!editor)
+        return false;
+    std::vector<std::string> edited = m_members;
+    if (!editor->EditMembers(edited) || edited.empty())
+        return false;
+    m_members = std::move(edited);
+    return true;
+}
+
+GroupMenu CSynonymGroup::BuildMenu(int slot) const
+{
+    GroupMenu menu;
+    menu.push_back({false, GROUP_MENU_EDIT_TEXT, EditGroupCommand(m_nPosition),
+                    {GroupCommand::EditGroup, m_nPosition, -1, -1}});
+    menu.push_back({false, GROUP_MENU_REMOVE_TEXT, RemoveFromGroupCommand(m_nPosition),
+                    {GroupCommand::RemoveFromGroup, m_nPosition, -1, -1}});
+    menu.push_back({true, {}, 0, {}});
+    for (int k = GetMemberCount() - 1; k >= 0; --k) {
+        menu.push_back({false, GetMember(k), MemberCommand(slot, k),
+                        {GroupCommand::PickMember, m_nPosition, slot, k}});
+    }
+    return menu;
+}

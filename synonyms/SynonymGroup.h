@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/RandomGenerator.h"
+#include "synonyms/GroupMenu.h"
+
+#include <string>
+#include <vector>
+
+class IGroupEditor;
+
+// One group of interchangeable words or phrases. Member 0 is the head word.
+// No two members are identical (byte for byte).
+class CSynonymGroup
+{
+public:
+    // Seeds the group's own generator from the millisecond tick.
+    CSynonymGroup();
+
+    // Appends the text unless an identical member exists; returns whether it
+    // was appended. Any text is accepted, the empty one too.
+    bool AddMember(const std::string& text);
+    // Removes the first identical member, if any.
+    void RemoveMember(const std::string& text);
+    bool Contains(const std::string& text) const;
+
+    int GetMemberCount() const { return static_cast<int>(m_members.size()); }
+    const std::string& GetMember(int k) const { return m_members[static_cast<std::size_t>(k)]; }
+    const std::vector<std::string>& GetMembers() const { return m_members; }
+    // Member 0, or the empty text for a group without members.
+    std::string GetHeadWord() const;
+
+    // The members each followed by "/", then every trailing "/" removed.
+    std::string GetLine() const;
+
+    // A random member, preferring one that is not identical to word.
+    std::string PickOther(const std::string& word);
+
+    // Runs the editor on a copy of the members; a confirmed, non-empty list
+    // replaces them. Returns true when the members were replaced.
+    bool Edit(IGroupEditor* editor);
+
+    // "Edit this group", "Remove from this group", a separator, then the
+    // members from the last down to member 0.
+    GroupMenu BuildMenu(int slot) const;
+
+    int GetPosition() const { return m_nPosition; }
+    void SetPosition(int position) { m_nPosition = position; }
+
+    CRandomGenerator& Random() { return m_random; }
+
+private:
+    std::vector<std::string> m_members;
+    int m_nPosition = -1;
+    CRandomGenerator m_random;
+};

@@ -1,0 +1,240 @@
+#include "synonyms/SynonymList.h"
+
+#include "engine/FileIo.h"
+#include "engine/TextUtil.h"
+#include "engine/WordToken.h"
+#include "synonyms/DefaultSynonyms.h"
+
+#include <utility>
+
+// --- storage ---------------------------------------------------------------
+
+bool CSynonymList::LoadFromFile(const std::string& path)
+{
+    const auto data = FileIo::ReadWholeFile(path);
+    if (!data || data->empty())
+        return false;
+    LoadFromData(*data);
+    m_strListFile = path;
+    m_bChanged = false;
+    return true;
+}
+
+bool CSynonymList::LoadDefault()
+{
+    LoadFromData(DefaultSynonymData());
+    m_bChanged = true;
+    return true;
+}
+
+void CSynonymList::LoadFromData(std::string_view data)
+{
+    Clear();
+    Parse(data);
+}
+
+void CSynonymList::Parse(std::string_view data)
+{
+    std::string member;
+    std::unique_ptr<CSynonymGroup> group;
+
+    const auto finishMember = [&] {
+        if (!member.empty())
+            group->AddMember(ToLowerAscii(member));
+        member.clear();
+    };
+    const auto finishGroup = [&] {
+        if (group)
+            AppendGroup(std::move(group));
+    };
+
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        const char c = data[i];
+        if (c == '/') {
+            finishMember();
+        } else if (c == '\r') {
+            finishMember();
+            finishGroup();
+            ++i; // the LF of CR LF, whatever the byte is
+        } else {
+            if (!group)
+                group = std::make_unique<CSynonymGroup>();
+            member += c;
+        }
+    }
+    finishMember();
+    finishGroup();
+}
+
+std::string CSynonymList::GetFileText() const
+{
+    std::string text;
+    for (const auto& group : m_synonymGroups) {
+        text += group->GetLine();
+        text += "\r\n";
+    }
+    return text;
+}
+
+bool CSynonymList::Save(const std::string& path)
+{
+    if (!FileIo::ReplaceFileAtomically(path, GetFileText()))
+        return false;
+    m_strListFile = path;
+    m_bChanged = false;
+    return true;
+}
+
+void CSynonymList::Clear()
+{
+    m_synonymGroups.clear();
+    m_bIndexValid = false;
+}
+
+std::string CSynonymList::GetGroupLine(int position) const
+{
+    return IsValidPosition(position) ? m_synonymGroups[static_cast<std::size_t>(position)]->GetLine()
+                                     : std::string();
+}
+
+const CSynonymGroup* CSynonymList::GetGroup(int position) const
+{
+    return IsValidPosition(position) ? m_synonymGroups[static_cast<std::size_t>(position)].get() : nullptr;
+}
+
+void CSynonymList::AppendGroup(std::unique_ptr<CSynonymGroup> group)
+{
+    group->SetPosition(GetCount());
+    m_synonymGroups.push_back(std::move(group));
+    m_bIndexValid = false;
+}
+
+void CSynonymList::MarkChanged()
+{
+    m_bChanged = true;
+    m_bIndexValid = false;
+}
+
+// --- lookup ----------------------------------------------------------------
+
+std::string CSynonymList::GetHeadWord(int position) const
+{
+    const CSynonymGroup* group = GetGroup(position);
+    return group ? group->GetHeadWord() : std::string();
+}
+
+std::string CSynonymList::GetMember(int position, int k) const
+{
+    const CSynonymGroup* group = GetGroup(position);
+    if (!group || k < 0 || k >= group->GetMemberCount())
+        return {};
+    return group->GetMember(k);
+}
+
+const std::vector<int>& CSynonymList::GroupsHolding(const std::string& word) const
+{
+    if (!m_bIndexValid) {
+        m_index.clear();
+        for (const auto& group : m_synonymGroups) {
+            const int position = group->GetPosition();
+            for (const auto& member : group->GetMembers()) {
+                auto& positions = m_index[member];
+                if (positions.empty() || positions.back() != position)
+                    positions.push_back(position);
+            }
+        }
+        m_bIndexValid = true;
+    }
+    static const std::vector<int> none;
+    const auto found = m_index.find(word);
+    return found == m_index.end() ? none : found->second;
+}
+
+int CSynonymList::CollectGroups(CWordToken& token) const
+{
+    token.ClearGroups();
+    if (m_synonymGroups.empty())
+        return 0;
+    const std::string word = ToLowerAscii(token.GetText());
+    const auto& positions = GroupsHolding(word);
+    for (const int position : positions) {
+        if (m_synonymGroups[static_cast<std::size_t>(position)]->GetHeadWord() == word)
+            token.SetHeadGroup(position);
+        token.AddGroup(position);
+    }
+    return static_cast<int>(positions.size());
+}
+
+std::string CSynonymList::PickSynonym(const CWordToken& token)
+{
+    int position = token.GetHeadGroup();
+    if (position == -1 && token.GetGroupCount() > 0)
+        position = token.GetGroup(0);
+    if (!IsValidPosition(position))
+        return token.GetText();
+    return m_synonymGroups[static_cast<std::size_t>(position)]->PickOther(token.GetText());
+}
+
+GroupMenu CSynonymList::GetGroupMenu(int position, int slot) const
+{
+    const CSynonymGroup* group = GetGroup(position);
+    return group ? group->BuildMenu(slot) : GroupMenu();
+}
+
+// --- changes ---------------------------------------------------------------
+
+void CSynonymList::AddWordToGroup(int position, const std::string& word)
+{
+    MarkChanged();
+    if (IsValidPosition(position))
+        m_synonymGroups[static_cast<std::size_t>(position)]->AddMember(word);
+}
+
+void CSynonymList::RemoveWordFromGroup(int position, const std::string& word)
+{
+    MarkChanged();
+    if (IsValidPosition(position))
+        m_synonymGroups[static_cast<std::size_t>(position)]->RemoveMember(word);
+}
+
+void CSynonymList::NewGroupWithWord(const std::string& word)
+{
+    auto group = std::make_unique<CSynonymGroup>();
+    group->AddMember(word);
+    AppendGroup(std::move(group));
+    MarkChanged();
+}
+
+bool CSynonymList::NewGroup()
+{
+    MarkChanged();
+    auto group = std::make_unique<CSynonymGroup>();
+    if (!group->Edit(m_pGroupEditor))
+        return false;
+    AppendGroup(std::move(group));
+    return true;
+}
+
+bool CSynonymList::EditGroup(int position)
+{
+    MarkChanged();
+    if (!IsValidPosition(position))
+        return false;
+    return m_synonymGroups[static_cast<std::size_t>(position)]->Edit(m_pGroupEditor);
+}
+
+void CSynonymList::DeleteGroup(int position)
+{
+    MarkChanged();
+    if (!IsValidPosition(position))
+        return;
+    m_synonymGroups.erase(m_synonymGroups.begin() + position);
+    for (int p = position; p < GetCount(); ++p)
+        m_synonymGroups[static_cast<std::size_t>(p)]->SetPosition(p);
+}
+
+void CSynonymList::DeleteAll()
+{
+    Clear();
+    MarkChanged();
+}

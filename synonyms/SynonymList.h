@@ -1,0 +1,95 @@
+#pragma once
+
+#include "synonyms/GroupMenu.h"
+#include "synonyms/SynonymGroup.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class CWordToken;
+class IGroupEditor;
+
+// The ordered list of synonym groups. Groups are addressed by position
+// (0-based, -1 meaning none); the list owns them.
+//
+// File format: one group per line, lines ended by CR LF, members separated
+// by "/". Reading lowers A-Z, drops empty and repeated members and trims
+// nothing; writing ends every line with CR LF.
+class CSynonymList
+{
+public:
+    CSynonymList() = default;
+    CSynonymList(const CSynonymList&) = delete;
+    CSynonymList& operator=(const CSynonymList&) = delete;
+
+    // --- storage ---------------------------------------------------------
+
+    // Replaces the list with the file's groups. A file that cannot be read
+    // whole, or is empty, leaves everything as it was and gives false.
+    bool LoadFromFile(const std::string& path);
+    // Replaces the list with the built-in default list; marks it changed and
+    // keeps the file name.
+    bool LoadDefault();
+    // Replaces the list with the groups parsed from data; file name and
+    // changed flag stay as they are.
+    void LoadFromData(std::string_view data);
+    // Writes the list to path without ever leaving a half-written file.
+    // Success records path as the list's file and clears the changed flag;
+    // failure leaves the old file, the name and the flag as they were.
+    bool Save(const std::string& path);
+    // The whole file text that Save writes.
+    std::string GetFileText() const;
+
+    void Clear();
+    int GetCount() const { return static_cast<int>(m_synonymGroups.size()); }
+    std::string GetGroupLine(int position) const;
+    const std::string& GetFileName() const { return m_strListFile; }
+    bool IsChanged() const { return m_bChanged; }
+    const CSynonymGroup* GetGroup(int position) const;
+
+    // --- lookup ----------------------------------------------------------
+
+    std::string GetHeadWord(int position) const;
+    std::string GetMember(int position, int k) const;
+    // Records on the token every group holding its lower-cased text and the
+    // last of them whose head word it is; returns how many groups hold it.
+    int CollectGroups(CWordToken& token) const;
+    // A replacement for a token that CollectGroups gave at least one group.
+    std::string PickSynonym(const CWordToken& token);
+    GroupMenu GetGroupMenu(int position, int slot) const;
+
+    // --- changes (each marks the list changed) ---------------------------
+
+    void AddWordToGroup(int position, const std::string& word);
+    void RemoveWordFromGroup(int position, const std::string& word);
+    void NewGroupWithWord(const std::string& word);
+    // Run the group editor; see SetGroupEditor.
+    bool NewGroup();
+    bool EditGroup(int position);
+    void DeleteGroup(int position);
+    void DeleteAll();
+
+    // The editor that NewGroup and EditGroup open; not owned. Without one
+    // they behave as if the user cancelled.
+    void SetGroupEditor(IGroupEditor* editor) { m_pGroupEditor = editor; }
+
+private:
+    bool IsValidPosition(int position) const { return position >= 0 && position < GetCount(); }
+    void AppendGroup(std::unique_ptr<CSynonymGroup> group);
+    void Parse(std::string_view data);
+    void MarkChanged();
+    const std::vector<int>& GroupsHolding(const std::string& word) const;
+
+    std::vector<std::unique_ptr<CSynonymGroup>> m_synonymGroups;
+    std::string m_strListFile;
+    bool m_bChanged = false;
+    IGroupEditor* m_pGroupEditor = nullptr;
+
+    // Member text -> ascending positions of the groups holding it. Built on
+    // the first lookup after a change, so a lookup does not scan the groups.
+    mutable std::unordered_map<std::string, std::vector<int>> m_index;
+    mutable bool m_bIndexValid = false;
+};
