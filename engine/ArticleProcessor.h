@@ -52,6 +52,10 @@ public:
     int ProcessFile(const std::string& inputPath, const std::string& outputPath, const InsertList& inserts,
                     int headerLine, int level, int copies);
 
+    // Draws attempts candidate positions (with replacement) and replaces
+    // each drawn word that is not ignored by a synonym, keeping its capital.
+    void ReplaceRandomWords(int attempts);
+
     // Replacement attempts per copy: (N - 1) div 100 hundreds of candidates,
     // times 15 per level.
     static int ReplacementAttempts(int candidates, int level);

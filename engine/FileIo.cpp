@@ -83,7 +83,8 @@ WriteResult WriteWholeFile(const std::string& path, std::string_view data)
         error = errno;
     }
     if (!written) {
-        std::remove(path.c_str());
+        if (IsRegularFile(path))
+            std::remove(path.c_str());
         return {WriteResult::WriteFailed, error};
     }
     return {};

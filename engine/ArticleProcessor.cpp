@@ -1,0 +1,136 @@
+#include "engine/ArticleProcessor.h"
+
+#include "engine/FileIo.h"
+#include "engine/HyperlinkTable.h"
+#include "engine/MessageSink.h"
+#include "engine/TickClock.h"
+
+#include <cstring>
+#include <utility>
+
+CArticleProcessor::CArticleProcessor(CSynonymList* synonyms, CExceptionList* ignoreList, IMessageSink* messages)
+    : m_pSynonyms(synonyms)
+    , m_pIgnoreList(ignoreList)
+    , m_pMessages(messages ? messages : StandardErrorMessages())
+{
+    m_random.Seed(TickClock::Now());
+}
+
+int CArticleProcessor::LoadArticle(const std::string& path)
+{
+    auto content = FileIo::ReadWholeFile(path);
+    if (!content || content->empty())
+        return 0;
+    LoadText(std::move(*content));
+    return 1;
+}
+
+void CArticleProcessor::LoadText(std::string text)
+{
+    const auto nul = text.find('\0');
+    if (nul != std::string::npos)
+        text.resize(nul);
+    text = ProtectHyperlinks(text, "http://");
+    text = ProtectHyperlinks(text, "https://");
+    Tokenize(text);
+}
+
+namespace {
+
+bool IsLinkByte(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x21 && byte <= 0x7F && c != '<' && c != ',';
+}
+
+} // namespace
+
+// Each link (from prefix up to the first byte that cannot belong to a link)
+// goes into the process-wide table and its placeholder takes its place.
+std::string CArticleProcessor::ProtectHyperlinks(const std::string& text, const std::string& prefix)
+{
+    std::string protectedText;
+    std::size_t copied = 0;
+    for (auto pos = text.find(prefix); pos != std::string::npos; pos = text.find(prefix, copied)) {
+        if (g_hyperlinks.IsFull())
+            break;
+        auto end = pos;
+        while (end < text.size() && IsLinkByte(text[end]))
+            ++end;
+        const int index = g_hyperlinks.Add(text.substr(pos, end - pos));
+        protectedText.append(text, copied, pos - copied);
+        protectedText += CHyperlinkTable::Placeholder(index);
+        copied = end;
+    }
+    if (copied == 0)
+        return text;
+    protectedText.append(text, copied, std::string::npos);
+    return protectedText;
+}
+
+namespace {
+
+bool IsSeparator(char c)
+{
+    switch (c) {
+    case '.': case '!': case '?': case ',': case ':': case ';':
+    case '*': case '(': case ')': case '-': case '+': case '/': case '%':
+    case '"': case '\\': case '|':
+    case ' ': case '\r':
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void CArticleProcessor::Tokenize(const std::string& text)
+{
+    m_tokens.reserve(m_tokens.size() + text.size() / 4);
+    std::string word;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (!IsSeparator(c)) {
+            word += c;
+            continue;
+        }
+        if (!word.empty())
+            AddToken(word);
+        if (c == '\r') {
+            ++i; // the LF of CR LF, whatever the byte is
+            AddToken(NEWLINE_TOKEN_TEXT);
+        } else if (c != ' ') {
+            AddToken(std::string(1, c));
+        }
+        word.clear();
+    }
+    if (!word.empty())
+        AddToken(word);
+}
+
+void CArticleProcessor::AddToken(const std::string& text)
+{
+    m_tokens.emplace_back(text);
+    const auto kind = m_tokens.back().GetKind();
+    ++m_nTokenCount;
+    m_nTextLength += static_cast<int>(text.size()) + ((kind == TOKEN_WORD || kind == TOKEN_SYMBOL) ? 1 : 0);
+}
+
+void CArticleProcessor::Clear()
+{
+    m_tokens.clear();
+    m_candidates.clear();
+    m_nTokenCount = 0;
+    m_nTextLength = 0;
+}
+
+CWordToken* CArticleProcessor::GetToken(int i)
+{
+    return (i >= 0 && i < m_nTokenCount) ? &m_tokens[static_cast<std::size_t>(i)] : nullptr;
+}
+
+const CWordToken* CArticleProcessor::GetToken(int i) const
+{
+    return (i >= 0 && i < m_nTokenCount) ? &m_tokens[static_cast<std::size_t>(i)] : nullptr;
+}

@@ -1,0 +1,119 @@
+#include "engine/ExceptionList.h"
+
+#include "engine/FileIo.h"
+#include "engine/TextUtil.h"
+#include "engine/WordToken.h"
+
+#include <algorithm>
+
+void CExceptionList::Clear()
+{
+    m_entries.clear();
+    m_counts.clear();
+}
+
+std::string CExceptionList::GetAt(int index) const
+{
+    if (index < 0 || index >= GetCount())
+        return {};
+    return m_entries[static_cast<std::size_t>(index)];
+}
+
+void CExceptionList::RemoveAt(int index)
+{
+    if (index < 0 || index >= GetCount())
+        return;
+    Unindex(m_entries[static_cast<std::size_t>(index)]);
+    m_entries.erase(m_entries.begin() + index);
+}
+
+void CExceptionList::SetAt(int index, const std::string& text)
+{
+    if (index < 0 || index >= GetCount())
+        return;
+    auto& entry = m_entries[static_cast<std::size_t>(index)];
+    Unindex(entry);
+    entry = text;
+    Index(entry);
+}
+
+void CExceptionList::AddWord(const std::string& text)
+{
+    if (text.size() < 2)
+        return;
+    std::string word = ToLowerAscii(text);
+    if (word == "the" || m_counts.count(word))
+        return;
+    Index(word);
+    m_entries.push_back(std::move(word));
+}
+
+void CExceptionList::RemoveWord(const std::string& text)
+{
+    const std::string word = ToLowerAscii(text);
+    const auto found = std::find(m_entries.begin(), m_entries.end(), word);
+    if (found == m_entries.end())
+        return;
+    Unindex(*found);
+    m_entries.erase(found);
+}
+
+bool CExceptionList::Contains(const std::string& text) const
+{
+    return m_counts.count(ToLowerAscii(text)) != 0;
+}
+
+void CExceptionList::MarkToken(CWordToken& token) const
+{
+    token.SetIgnored(Contains(token.GetText()));
+}
+
+namespace {
+
+bool IsFirstLineSeparator(char c)
+{
+    switch (c) {
+    case ' ': case '!': case '"': case '%': case '(': case ')': case '*': case '+': case ',':
+    case '-': case '.': case '/': case ':': case ';': case '?': case '\\': case '|':
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool CExceptionList::LoadFirstLine(const std::string& path)
+{
+    const auto data = FileIo::ReadWholeFile(path);
+    if (!data || data->empty())
+        return false;
+
+    std::string word;
+    for (const char c : *data) {
+        if (c == '\r') {
+            AddWord(word);
+            return true;
+        }
+        if (IsFirstLineSeparator(c)) {
+            AddWord(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    AddWord(word);
+    return true;
+}
+
+void CExceptionList::Index(const std::string& entry)
+{
+    ++m_counts[entry];
+}
+
+void CExceptionList::Unindex(const std::string& entry)
+{
+    const auto found = m_counts.find(entry);
+    if (found != m_counts.end() && --found->second == 0)
+        m_counts.erase(found);
+}

@@ -1,0 +1,369 @@
+#include "engine/ArticleProcessor.h"
+
+#include "engine/FileIo.h"
+#include "engine/HyperlinkTable.h"
+#include "engine/MessageSink.h"
+
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view HTML_START = "<html><head></head><body>";
+constexpr std::string_view HTML_END = "</body></html>";
+constexpr std::string_view PLACEHOLDER_MARK = "HYPERLINK000";
+
+bool EndsWith(const std::string& text, std::string_view ending)
+{
+    return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+}
+
+bool IsSentenceEnd(const std::string& text)
+{
+    return text == "." || text == "!" || text == "?";
+}
+
+// --- putting links back ------------------------------------------------------
+
+std::string EscapeHref(const std::string& link)
+{
+    std::string escaped;
+    for (const char c : link) {
+        if (c == '"')
+            escaped += "%22";
+        else if (c == '&')
+            escaped += "&amp;";
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+std::string EscapeHtmlText(const std::string& text)
+{
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '"': escaped += "&quot;"; break;
+        default: escaped += c; break;
+        }
+    }
+    return escaped;
+}
+
+std::string Anchor(const std::string& link)
+{
+    return "<a href=\"" + EscapeHref(link) + "\" target=\"_blank\">" + EscapeHtmlText(link) + "</a>";
+}
+
+// Replaces every placeholder "HYPERLINK000nnnnn" whose number is a table
+// entry by that entry's link (in HTML, an anchor on it). A link may itself
+// hold placeholders (a link found inside another link); they are expanded
+// into the link's text too, except a placeholder of the link being expanded
+// or of one that encloses it, which stays as typed: that keeps links that
+// hold their own placeholder from expanding forever.
+class CLinkRestorer
+{
+public:
+    explicit CLinkRestorer(bool html)
+        : m_bHtml(html)
+        , m_inChain(static_cast<std::size_t>(g_hyperlinks.GetCount()), false)
+    {
+    }
+
+    // follow: the bytes that come after text in the whole output (at least
+    // the next 17, where there are that many), for placeholders at its end.
+    void Expand(const std::string& text, const std::string& follow, std::string& out)
+    {
+        ExpandInto(text, follow, out, m_bHtml);
+    }
+
+private:
+    void ExpandInto(const std::string& text, const std::string& follow, std::string& out, bool asAnchor)
+    {
+        std::size_t copied = 0;
+        for (auto pos = text.find(PLACEHOLDER_MARK); pos != std::string::npos;
+             pos = text.find(PLACEHOLDER_MARK, pos + 1)) {
+            if (pos + HYPERLINK_PLACEHOLDER_LENGTH > text.size() + follow.size())
+                break;
+            const int index = EntryAt(text, pos);
+            if (index < 0)
+                continue;
+            out.append(text, copied, pos - copied);
+            out += Replacement(index, FollowOf(text, pos + HYPERLINK_PLACEHOLDER_LENGTH, follow), asAnchor);
+            copied = pos + HYPERLINK_PLACEHOLDER_LENGTH;
+            pos = copied - 1;
+        }
+        out.append(text, copied, std::string::npos);
+    }
+
+    // The table entry the placeholder at pos names, or -1 when it stays.
+    int EntryAt(const std::string& text, std::size_t pos) const
+    {
+        // A placeholder running past the end of text would swallow the bytes
+        // that follow it; those never complete a placeholder, so it stays.
+        if (pos + HYPERLINK_PLACEHOLDER_LENGTH > text.size())
+            return -1;
+        int number = 0;
+        for (std::size_t i = pos + 12; i < pos + HYPERLINK_PLACEHOLDER_LENGTH; ++i) {
+            if (text[i] < '0' || text[i] > '9')
+                return -1;
+            number = number * 10 + (text[i] - '0');
+        }
+        if (number >= g_hyperlinks.GetCount() || m_inChain[static_cast<std::size_t>(number)])
+            return -1;
+        return number;
+    }
+
+    static std::string FollowOf(const std::string& text, std::size_t from, const std::string& follow)
+    {
+        std::string next = text.substr(from, HYPERLINK_PLACEHOLDER_LENGTH);
+        if (next.size() < HYPERLINK_PLACEHOLDER_LENGTH)
+            next += follow.substr(0, HYPERLINK_PLACEHOLDER_LENGTH - next.size());
+        return next;
+    }
+
+    std::string Replacement(int index, const std::string& follow, bool asAnchor)
+    {
+        m_inChain[static_cast<std::size_t>(index)] = true;
+        std::string link;
+        ExpandInto(g_hyperlinks.Get(index), follow, link, false);
+        m_inChain[static_cast<std::size_t>(index)] = false;
+        return asAnchor ? Anchor(link) : link;
+    }
+
+    bool m_bHtml;
+    std::vector<bool> m_inChain;
+};
+
+// --- composing the output ------------------------------------------------------
+
+class COutputComposer
+{
+public:
+    COutputComposer(const std::vector<CWordToken>& tokens, const InsertList& inserts, int headerLine, bool html)
+        : m_tokens(tokens)
+        , m_inserts(inserts)
+        , m_nHeaderLine(headerLine)
+        , m_bHtml(html)
+    {
+        const int count = static_cast<int>(tokens.size());
+        m_nHalf = count / 2;
+        m_nBlocks = inserts.size() > INSERT_FIRST_BLOCK ? static_cast<int>(inserts.size()) - INSERT_FIRST_BLOCK : 0;
+        if (m_nBlocks == 1)
+            m_nStep = count / 3;
+        else if (m_nBlocks >= 2)
+            m_nStep = count / m_nBlocks;
+        m_nNextBlockAt = m_nStep;
+    }
+
+    std::string Compose()
+    {
+        if (m_bHtml)
+            m_out = HTML_START;
+        for (int i = 0; i < static_cast<int>(m_tokens.size()); ++i) {
+            const CWordToken& token = m_tokens[static_cast<std::size_t>(i)];
+            HeaderStep();
+            TitleStep();
+            AppendToken(token);
+            m_prev = token.GetText();
+            TextBlockStep(i);
+            MiddleStep(i);
+        }
+        // Blocks whose turn never came (too few sentence ends late in the
+        // article) still appear, in order, before the footer.
+        while (m_nBlocksDone < m_nBlocks)
+            AppendWrapped(Insert(INSERT_FIRST_BLOCK + m_nBlocksDone++));
+        AppendWrapped(Insert(INSERT_FOOTER));
+        if (m_bHtml)
+            m_out += HTML_END;
+        return std::move(m_out);
+    }
+
+private:
+    const std::string& Insert(int entry) const
+    {
+        static const std::string empty;
+        return static_cast<std::size_t>(entry) < m_inserts.size() ? m_inserts[static_cast<std::size_t>(entry)] : empty;
+    }
+
+    void HeaderStep()
+    {
+        if (m_nLines != m_nHeaderLine || m_bHeaderDone)
+            return;
+        if (m_bTitleOpen && m_nHeaderLine == 1)
+            CloseTitle();
+        const std::string& header = Insert(INSERT_HEADER);
+        if (!header.empty()) {
+            if (m_bHtml)
+                m_out += header;
+            else
+                m_out += "\r\n" + header + "\r\n";
+        }
+        m_bHeaderDone = true;
+    }
+
+    void TitleStep()
+    {
+        if (m_nLines == 0) {
+            if (!m_bTitleStarted) {
+                m_bTitleStarted = true;
+                m_bTitleOpen = true;
+                if (m_bHtml)
+                    m_out += "<h2>";
+            }
+        } else if (m_nLines == 1 && m_bTitleOpen) {
+            CloseTitle();
+        }
+    }
+
+    void CloseTitle()
+    {
+        m_bTitleOpen = false;
+        if (!m_bHtml)
+            return;
+        // A title ending in a sentence end has just opened a paragraph at its
+        // line break; the heading closes before it.
+        if (EndsWith(m_out, "<p>"))
+            m_out.replace(m_out.size() - 3, 3, "</h2><p>");
+        else
+            m_out += "</h2>";
+    }
+
+    void AppendToken(const CWordToken& token)
+    {
+        switch (token.GetKind()) {
+        case TOKEN_WORD:
+        case TOKEN_SYMBOL:
+            if (!m_out.empty() && m_out.back() != '\n')
+                m_out += ' ';
+            m_out += token.GetText();
+            m_bAfterInsert = false;
+            break;
+        case TOKEN_PUNCT:
+            m_out += token.GetText();
+            m_bAfterInsert = false;
+            break;
+        case TOKEN_NEWLINE:
+            ++m_nLines;
+            if (!m_bHtml) {
+                if (!m_bAfterInsert)
+                    m_out += "\r\n";
+            } else if (IsSentenceEnd(m_prev)) {
+                m_out += m_bParaOpen ? "</p>" : "<p>";
+                m_bParaOpen = !m_bParaOpen;
+            }
+            break;
+        }
+    }
+
+    void TextBlockStep(int i)
+    {
+        if (m_nBlocks == 0 || m_nBlocksDone >= m_nBlocks || i < m_nNextBlockAt || !IsSentenceEnd(m_prev))
+            return;
+        const std::string& block = Insert(INSERT_FIRST_BLOCK + m_nBlocksDone);
+        if (!block.empty()) {
+            AppendWrapped(block);
+            m_nNextBlockAt += m_nStep;
+            m_bAfterInsert = true;
+        }
+        ++m_nBlocksDone;
+    }
+
+    void MiddleStep(int i)
+    {
+        if (m_bMiddleDone || i < m_nHalf || !IsSentenceEnd(m_prev))
+            return;
+        const std::string& middle = Insert(INSERT_MIDDLE);
+        if (!middle.empty()) {
+            AppendWrapped(middle);
+            m_bAfterInsert = true;
+        }
+        m_bMiddleDone = true;
+    }
+
+    void AppendWrapped(const std::string& text)
+    {
+        if (text.empty())
+            return;
+        if (m_bHtml) {
+            m_out += "<p>" + text + "</p>";
+        } else {
+            EnsureParagraphBreak(m_out);
+            m_out += text;
+            EnsureParagraphBreak(m_out);
+        }
+    }
+
+    const std::vector<CWordToken>& m_tokens;
+    const InsertList& m_inserts;
+    const int m_nHeaderLine;
+    const bool m_bHtml;
+
+    int m_nHalf = 0;
+    int m_nBlocks = 0;
+    int m_nStep = 0;
+
+    std::string m_out;
+    int m_nLines = 0;
+    bool m_bHeaderDone = false;
+    bool m_bTitleStarted = false;
+    bool m_bTitleOpen = false;
+    bool m_bParaOpen = false;
+    bool m_bAfterInsert = false;
+    std::string m_prev;
+    bool m_bMiddleDone = false;
+    int m_nBlocksDone = 0;
+    int m_nNextBlockAt = 0;
+};
+
+} // namespace
+
+void EnsureParagraphBreak(std::string& text)
+{
+    if (text.size() <= 1)
+        return;
+    std::size_t last = text.size() - 1;
+    while (text[last] == ' ' && last != 0)
+        --last;
+    if (text[last] != '\n')
+        text += "\r\n\r\n";
+}
+
+CArticleProcessor::OutputMode CArticleProcessor::ModeOf(const std::string& fileName)
+{
+    return (EndsWith(fileName, "htm") || EndsWith(fileName, "php")) ? OutputMode::Html : OutputMode::Text;
+}
+
+std::string CArticleProcessor::ComposeOutput(const InsertList& inserts, int headerLine, OutputMode mode) const
+{
+    const bool html = mode == OutputMode::Html;
+    const std::string composed = COutputComposer(m_tokens, inserts, headerLine, html).Compose();
+    std::string out;
+    out.reserve(composed.size());
+    CLinkRestorer(html).Expand(composed, std::string(), out);
+    return out;
+}
+
+int CArticleProcessor::WriteOutput(const std::string& fileName, const InsertList& inserts, int headerLine)
+{
+    if (m_tokens.empty()) {
+        m_pMessages->ShowMessage("wCnt<1");
+        return 0;
+    }
+    const std::string out = ComposeOutput(inserts, headerLine, ModeOf(fileName));
+    const auto written = FileIo::WriteWholeFile(fileName, out);
+    if (!written) {
+        char message[64];
+        const char* format = written.stage == FileIo::WriteResult::CreateFailed ? "Error CreateFile code=%d"
+                                                                               : "Error write<1 code=%d";
+        std::snprintf(message, sizeof message, format, written.errorCode);
+        m_pMessages->ShowMessage(message);
+        return 0;
+    }
+    return 1;
+}

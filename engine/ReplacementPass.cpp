@@ -1,0 +1,72 @@
+#include "engine/ArticleProcessor.h"
+
+#include "engine/ExceptionList.h"
+#include "synonyms/SynonymList.h"
+
+int CArticleProcessor::BuildCandidates()
+{
+    if (m_tokens.empty())
+        return 0;
+    for (int i = 0; i < m_nTokenCount; ++i) {
+        CWordToken& token = m_tokens[static_cast<std::size_t>(i)];
+        if (token.GetKind() != TOKEN_WORD)
+            continue;
+        if (m_pIgnoreList)
+            m_pIgnoreList->MarkToken(token);
+        const int groups = m_pSynonyms ? m_pSynonyms->CollectGroups(token) : 0;
+        if (groups >= 1)
+            m_candidates.push_back(i);
+    }
+    return m_candidates.empty() ? 0 : 1;
+}
+
+int CArticleProcessor::ReplacementAttempts(int candidates, int level)
+{
+    // The hundredth is the single-precision 0.01, a hair below one hundredth:
+    // 100 candidates give no whole hundred, 101 give one.
+    const double hundreds = static_cast<double>(candidates) * static_cast<double>(0.01f);
+    return static_cast<int>(hundreds) * level * 15;
+}
+
+std::string CArticleProcessor::CopyName(const std::string& outputPath, int k, int copies)
+{
+    if (copies < 2)
+        return outputPath;
+    const std::size_t cut = outputPath.size() >= 4 ? outputPath.size() - 4 : 0;
+    return outputPath.substr(0, cut) + " (copy #" + std::to_string(k) + ")" + outputPath.substr(cut);
+}
+
+void CArticleProcessor::ReplaceRandomWords(int attempts)
+{
+    const int candidates = GetCandidateCount();
+    if (candidates == 0 || !m_pSynonyms)
+        return;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        const int drawn = m_random.RandomIndex(candidates);
+        CWordToken& token = m_tokens[static_cast<std::size_t>(m_candidates[static_cast<std::size_t>(drawn)])];
+        if (token.IsIgnored())
+            continue;
+        token.SetTextKeepCase(m_pSynonyms->PickSynonym(token));
+    }
+}
+
+int CArticleProcessor::ProcessFile(const std::string& inputPath, const std::string& outputPath,
+                                   const InsertList& inserts, int headerLine, int level, int copies)
+{
+    Clear();
+    if (!LoadArticle(inputPath))
+        return 0;
+    if (!BuildCandidates())
+        return 0;
+
+    const int attempts = ReplacementAttempts(GetCandidateCount(), level);
+    if (copies < 1)
+        copies = 1;
+    // Copies build on each other: copy k carries the replacements of every
+    // earlier copy plus its own.
+    for (int k = 1; k <= copies; ++k) {
+        ReplaceRandomWords(attempts);
+        WriteOutput(CopyName(outputPath, k, copies), inserts, headerLine);
+    }
+    return 1;
+}

@@ -1,0 +1,183 @@
+#include "synonyms/SynonymList.h"
+
+#include "TestSupport.h"
+#include "synonyms/DefaultSynonyms.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using Groups = std::vector<std::vector<std::string>>;
+
+namespace {
+
+Groups GroupsOf(const CSynonymList& list)
+{
+    Groups groups;
+    for (int g = 0; g < list.GetCount(); ++g) {
+        groups.push_back(list.GetGroup(g)->GetMembers());
+        EXPECT_EQ(list.GetGroup(g)->GetPosition(), g);
+    }
+    return groups;
+}
+
+Groups Parse(const std::string& data)
+{
+    CSynonymList list;
+    list.LoadFromData(data);
+    return GroupsOf(list);
+}
+
+} // namespace
+
+TEST(SynonymList, ParsesLinesByteByByte)
+{
+    const struct {
+        const char* name;
+        std::string data;
+        Groups groups;
+    } cases[] = {
+        {"lowered duplicate dropped", "A/b/B\r\n", {{"a", "b"}}},
+        {"empty members dropped", "a//b/\r\n", {{"a", "b"}}},
+        {"leading slash", "/a\r\n", {{"a"}}},
+        {"empty line", "\r\n", {}},
+        {"slashes only", "//\r\n", {}},
+        {"line feeds are member bytes", "one/two\ntwo/three\n", {{"one", "two\ntwo", "three\n"}}},
+        {"spaces kept", "x / y\r\n", {{"x ", " y"}}},
+        {"tab kept", "\tgo/walk\r\n", {{"\tgo", "walk"}}},
+        {"last line without line end", "a/b\r\nc/d", {{"a", "b"}, {"c", "d"}}},
+        {"CR as last byte", "a/b\r", {{"a", "b"}}},
+        {"byte after CR skipped", "ab\rcd\ref", {{"ab"}, {"d"}, {"f"}}},
+        {"repeated member", "a/b/a\r\n", {{"a", "b"}}},
+        {"only the ASCII letters lowered", "\xC9T\xC9/X\r\n", {{"\xC9t\xC9", "x"}}},
+        {"nothing", "", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Parse(c.data), c.groups) << c.name;
+}
+
+TEST(SynonymList, SavesTheFileFormat)
+{
+    TempFolder folder;
+    const struct {
+        std::string data;
+        std::string saved;
+    } cases[] = {
+        {"x / y\r\n", "x / y\r\n"},
+        {"a/b\r\nc", "a/b\r\nc\r\n"},
+        {"B/a/b\r\n\r\nc/d/\r\n", "b/a\r\nc/d\r\n"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        CSynonymList list;
+        list.LoadFromData(c.data);
+        const std::string path = folder.File("list.txt");
+        ASSERT_TRUE(list.Save(path));
+        EXPECT_EQ(ReadBytes(path), c.saved);
+    }
+}
+
+TEST(SynonymList, GroupWithoutMembersSavesAnEmptyLineAndIsDroppedOnReload)
+{
+    TempFolder folder;
+    CSynonymList list;
+    list.LoadFromData("a\r\n");
+    list.RemoveWordFromGroup(0, "a");
+    EXPECT_EQ(list.GetFileText(), "\r\n");
+    ASSERT_TRUE(list.Save(folder.File("list.txt")));
+    ASSERT_TRUE(list.LoadFromFile(folder.File("list.txt")));
+    EXPECT_EQ(list.GetCount(), 0);
+}
+
+TEST(SynonymList, WritingThenReadingKeepsTheNormalForm)
+{
+    TempFolder folder;
+    CSynonymList list;
+    list.LoadFromData("one/two\r\n");
+    list.NewGroupWithWord("Mixed");
+    list.AddWordToGroup(1, "mixed");
+    list.AddWordToGroup(0, "with/slash");
+    list.AddWordToGroup(0, "");
+    list.NewGroupWithWord("lonely");
+    list.RemoveWordFromGroup(2, "lonely");
+    ASSERT_TRUE(list.Save(folder.File("list.txt")));
+
+    CSynonymList reread;
+    ASSERT_TRUE(reread.LoadFromFile(folder.File("list.txt")));
+    EXPECT_EQ(GroupsOf(reread), (Groups{{"one", "two", "with", "slash"}, {"mixed"}}));
+}
+
+TEST(SynonymList, LoadFromFileSetsTheNameAndClearsTheFlag)
+{
+    TempFolder folder;
+    const std::string path = folder.Write("list.txt", "a/b\r\nc/d");
+    CSynonymList list;
+    list.NewGroupWithWord("old");
+    ASSERT_TRUE(list.IsChanged());
+    ASSERT_TRUE(list.LoadFromFile(path));
+    EXPECT_EQ(list.GetFileName(), path);
+    EXPECT_FALSE(list.IsChanged());
+    EXPECT_EQ(GroupsOf(list), (Groups{{"a", "b"}, {"c", "d"}}));
+}
+
+TEST(SynonymList, UnreadableFilesLeaveTheListAsItWas)
+{
+    TempFolder folder;
+    const std::string original = folder.Write("list.txt", "x/y");
+    const std::string empty = folder.Write("empty.txt", "");
+    for (const std::string& bad : {empty, folder.File("missing.txt"), folder.Path().string()}) {
+        CSynonymList list;
+        ASSERT_TRUE(list.LoadFromFile(original));
+        list.AddWordToGroup(0, "z");
+        EXPECT_FALSE(list.LoadFromFile(bad)) << bad;
+        EXPECT_EQ(list.GetFileName(), original);
+        EXPECT_TRUE(list.IsChanged());
+        EXPECT_EQ(GroupsOf(list), (Groups{{"x", "y", "z"}}));
+    }
+}
+
+TEST(SynonymList, LoadDefaultMarksChangedAndKeepsTheFileName)
+{
+    TempFolder folder;
+    CSynonymList list;
+    ASSERT_TRUE(list.LoadFromFile(folder.Write("list.txt", "a/b")));
+    ASSERT_TRUE(list.LoadDefault());
+    EXPECT_TRUE(list.IsChanged());
+    EXPECT_EQ(list.GetFileName(), folder.File("list.txt"));
+    CSynonymList parsed;
+    parsed.LoadFromData(DefaultSynonymData());
+    EXPECT_EQ(GroupsOf(list), GroupsOf(parsed));
+    EXPECT_GT(list.GetCount(), 0);
+}
+
+TEST(SynonymList, SaveRecordsTheNameAndLeavesNoTemporaryFile)
+{
+    TempFolder folder;
+    CSynonymList list;
+    list.LoadFromData("a/b");
+    list.NewGroupWithWord("c");
+    ASSERT_TRUE(list.Save(folder.File("list.txt")));
+    EXPECT_EQ(list.GetFileName(), folder.File("list.txt"));
+    EXPECT_FALSE(list.IsChanged());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST(SynonymList, FailedSaveKeepsNameFlagAndOldFile)
+{
+    TempFolder folder;
+    const std::string previous = folder.Write("list.txt", "old/list");
+    const std::string blocker = folder.Write("plain-file", "x");
+    const std::string folderTarget = (folder.Path() / "sub").string();
+    std::filesystem::create_directory(folderTarget);
+
+    for (const std::string& target : {blocker + "/list.txt", folderTarget}) {
+        CSynonymList list;
+        ASSERT_TRUE(list.LoadFromFile(previous));
+        list.NewGroupWithWord("new");
+        EXPECT_FALSE(list.Save(target)) << target;
+        EXPECT_EQ(list.GetFileName(), previous);
+        EXPECT_TRUE(list.IsChanged());
+    }
+    EXPECT_EQ(ReadBytes(previous), "old/list");
+    EXPECT_TRUE(std::filesystem::is_directory(folderTarget));
+}
