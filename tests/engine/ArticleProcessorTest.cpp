@@ -1,0 +1,143 @@
+#include "engine/ArticleProcessor.h"
+
+#include "TestSupport.h"
+#include "engine/HyperlinkTable.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Tokens = std::vector<std::pair<std::string, TokenKind>>;
+
+class ArticleProcessorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ClearHyperlinks(); }
+    void TearDown() override { ClearHyperlinks(); }
+
+    Tokens TokensOf(const std::string& text)
+    {
+        CArticleProcessor processor(nullptr, nullptr);
+        processor.LoadText(text);
+        return TokensIn(processor);
+    }
+
+    static Tokens TokensIn(const CArticleProcessor& processor)
+    {
+        Tokens tokens;
+        for (int i = 0; i < processor.GetTokenCount(); ++i)
+            tokens.emplace_back(processor.GetToken(i)->GetText(), processor.GetToken(i)->GetKind());
+        return tokens;
+    }
+
+    TempFolder folder;
+};
+
+constexpr TokenKind W = TOKEN_WORD;
+constexpr TokenKind P = TOKEN_PUNCT;
+constexpr TokenKind S = TOKEN_SYMBOL;
+constexpr TokenKind N = TOKEN_NEWLINE;
+
+} // namespace
+
+TEST_F(ArticleProcessorTest, SplitsTextIntoTokens)
+{
+    const struct {
+        const char* name;
+        std::string text;
+        Tokens tokens;
+    } cases[] = {
+        {"sentence and line break", "Hello, world.\r\nNext line",
+         {{"Hello", W}, {",", P}, {"world", W}, {".", P}, {"<newLine>", N}, {"Next", W}, {"line", W}}},
+        {"hyphen and brackets", "well-known (see)",
+         {{"well", W}, {"-", S}, {"known", W}, {"(", S}, {"see", W}, {")", S}}},
+        {"apostrophe and high bytes stay in the word", "don't caf\xE9s", {{"don't", W}, {"caf\xE9s", W}}},
+        {"lone LF is a word byte", "one\ntwo", {{"one\ntwo", W}}},
+        {"spaces make no tokens", "a  b   c", {{"a", W}, {"b", W}, {"c", W}}},
+        {"CR as last byte", "end\r", {{"end", W}, {"<newLine>", N}}},
+        {"byte after CR skipped", "a\rXb", {{"a", W}, {"<newLine>", N}, {"b", W}}},
+        {"typed line-break text", "x <newLine> y", {{"x", W}, {"<newLine>", N}, {"y", W}}},
+        {"every symbol", "*+/%\"\\|", {{"*", S}, {"+", S}, {"/", S}, {"%", S}, {"\"", S}, {"\\", S}, {"|", S}}},
+        {"tags and tabs stay in words", "<b>bold</b>\tx", {{"<b>bold<", W}, {"/", S}, {"b>\tx", W}}},
+        {"text stops at NUL", std::string("kept\0lost", 9), {{"kept", W}}},
+        {"spaces only", "   ", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TokensOf(c.text), c.tokens) << c.name;
+}
+
+TEST_F(ArticleProcessorTest, LinksBecomePlaceholders)
+{
+    EXPECT_EQ(TokensOf("see http://a/b,more now"),
+              (Tokens{{"see", W}, {"HYPERLINK00000000", W}, {",", P}, {"more", W}, {"now", W}}));
+    EXPECT_EQ(g_hyperlinks.Get(0), "http://a/b");
+
+    EXPECT_EQ(TokensOf("http://a/b<br>"), (Tokens{{"HYPERLINK00000001<br>", W}}));
+    EXPECT_EQ(g_hyperlinks.Get(1), "http://a/b");
+
+    EXPECT_EQ(TokensOf("(http://x.org/a-b)."), (Tokens{{"(", S}, {"HYPERLINK00000002", W}}));
+    EXPECT_EQ(g_hyperlinks.Get(2), "http://x.org/a-b).");
+}
+
+TEST_F(ArticleProcessorTest, PlainLinksAreNumberedBeforeSecureOnes)
+{
+    TokensOf("first https://secure.example then http://plain.example end");
+    ASSERT_EQ(g_hyperlinks.GetCount(), 2);
+    EXPECT_EQ(g_hyperlinks.Get(0), "http://plain.example");
+    EXPECT_EQ(g_hyperlinks.Get(1), "https://secure.example");
+}
+
+TEST_F(ArticleProcessorTest, LinkInsideALinkIsKeptWhole)
+{
+    EXPECT_EQ(TokensOf("https://a/http://b x"), (Tokens{{"HYPERLINK00000001", W}, {"x", W}}));
+    EXPECT_EQ(g_hyperlinks.Get(0), "http://b");
+    EXPECT_EQ(g_hyperlinks.Get(1), "https://a/HYPERLINK00000000");
+}
+
+TEST_F(ArticleProcessorTest, NumberingContinuesAcrossArticlesUntilCleared)
+{
+    TokensOf("http://one");
+    EXPECT_EQ(TokensOf("http://two"), (Tokens{{"HYPERLINK00000001", W}}));
+    ClearHyperlinks();
+    EXPECT_EQ(TokensOf("http://three"), (Tokens{{"HYPERLINK00000000", W}}));
+}
+
+TEST_F(ArticleProcessorTest, FullTableLeavesFurtherLinksInTheText)
+{
+    for (int i = 0; i < HYPERLINK_CAPACITY - 1; ++i)
+        g_hyperlinks.Add("http://filler");
+    EXPECT_EQ(TokensOf("http://last http://beyond"), (Tokens{{"HYPERLINK00004999", W}, {"http", W}, {":", P},
+                                                            {"/", S}, {"/", S}, {"beyond", W}}));
+    EXPECT_EQ(g_hyperlinks.GetCount(), HYPERLINK_CAPACITY);
+}
+
+TEST_F(ArticleProcessorTest, LoadArticleReadsFilesAndRefusesEmptyOnes)
+{
+    CArticleProcessor processor(nullptr, nullptr);
+    EXPECT_EQ(processor.LoadArticle(folder.Write("empty.txt", "")), 0);
+    EXPECT_EQ(processor.LoadArticle(folder.File("missing.txt")), 0);
+    EXPECT_EQ(processor.LoadArticle(folder.Path().string()), 0);
+    EXPECT_EQ(processor.GetTokenCount(), 0);
+
+    EXPECT_EQ(processor.LoadArticle(folder.Write("spaces.txt", "    ")), 1);
+    EXPECT_EQ(processor.GetTokenCount(), 0);
+
+    ASSERT_EQ(processor.LoadArticle(folder.Write("a.txt", "Hi, you.")), 1);
+    ASSERT_EQ(processor.LoadArticle(folder.Write("b.txt", "More")), 1);
+    EXPECT_EQ(TokensIn(processor), (Tokens{{"Hi", W}, {",", P}, {"you", W}, {".", P}, {"More", W}}));
+    EXPECT_EQ(processor.GetToken(processor.GetTokenCount()), nullptr);
+    EXPECT_EQ(processor.GetToken(-1), nullptr);
+}
+
+TEST_F(ArticleProcessorTest, TextLengthCountsASpaceBeforeWordsAndSymbols)
+{
+    CArticleProcessor processor(nullptr, nullptr);
+    processor.LoadText("Hi, (you).\r\n");
+    // Hi+1, ",", "("+1, you+1, ")"+1, ".", "<newLine>"
+    EXPECT_EQ(processor.GetTextLength(), 3 + 1 + 2 + 4 + 2 + 1 + 9);
+    processor.GetToken(0)->SetTextKeepCase("Hello");
+    EXPECT_EQ(processor.GetTextLength(), 22);
+    processor.Clear();
+    EXPECT_EQ(processor.GetTextLength(), 0);
+    EXPECT_EQ(processor.GetTokenCount(), 0);
+}

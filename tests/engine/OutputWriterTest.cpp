@@ -1,0 +1,213 @@
+#include "engine/ArticleProcessor.h"
+
+#include "TestSupport.h"
+#include "engine/HyperlinkTable.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+
+namespace {
+
+class OutputWriterTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ClearHyperlinks(); }
+    void TearDown() override { ClearHyperlinks(); }
+
+    std::string Compose(const std::string& article, const InsertList& inserts, int headerLine, bool html)
+    {
+        CArticleProcessor processor(nullptr, nullptr, &messages);
+        processor.LoadText(article);
+        return processor.ComposeOutput(inserts, headerLine,
+                                       html ? CArticleProcessor::OutputMode::Html : CArticleProcessor::OutputMode::Text);
+    }
+
+    RecordingMessages messages;
+    TempFolder folder;
+};
+
+} // namespace
+
+// Input article + inserts + header placement -> the exact output file.
+TEST_F(OutputWriterTest, WorkedExampleMatchesGoldenFiles)
+{
+    const InsertList inserts = {"HEAD", "MID", "FOOT", "BLOCK"};
+    const struct {
+        const char* golden;
+        const char* outputName;
+        int headerLine;
+    } cases[] = {
+        {"worked-example.header-top.txt", "out.txt", 0},
+        {"worked-example.header-below-title.txt", "out.txt", 1},
+        {"worked-example.header-top.htm", "out.htm", 0},
+        {"worked-example.header-below-title.htm", "out.htm", 1},
+        {"worked-example.header-top.htm", "out.php", 0},
+    };
+    for (const auto& c : cases) {
+        CArticleProcessor processor(nullptr, nullptr, &messages);
+        ASSERT_EQ(processor.LoadArticle(TestDataPath("writer/worked-example.txt")), 1);
+        ASSERT_EQ(processor.GetTokenCount(), 22);
+        const std::string output = folder.File(c.outputName);
+        ASSERT_EQ(processor.WriteOutput(output, inserts, c.headerLine), 1);
+        EXPECT_EQ(ReadBytes(output), ReadBytes(TestDataPath(std::string("writer/") + c.golden))) << c.golden;
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(OutputWriterTest, TitleAndHeaderEdgeCases)
+{
+    const struct {
+        const char* name;
+        std::string article;
+        InsertList inserts;
+        int headerLine;
+        bool html;
+        std::string expected;
+    } cases[] = {
+        {"no line break: header below title never placed, heading never closed", "Only a title", {"H", "", ""}, 1,
+         true, "<html><head></head><body><h2> Only a title</body></html>"},
+        {"leading empty line gives an empty heading", "\r\nText.", {"", "", ""}, 0, true,
+         "<html><head></head><body><h2></h2> Text.</body></html>"},
+        {"title ending in a sentence end", "Why Now?\r\nBecause.", {"H", "", ""}, 1, true,
+         "<html><head></head><body><h2> Why Now?</h2><p>H Because.</body></html>"},
+        {"text mode never writes heading tags", "A <p>\r\nB", {"", "", ""}, 0, false, "A <p>\r\nB"},
+        {"line breaks right after an insert add no CR LF", "One. Two.\r\n\r\nThree.", {"", "", "", "X"}, 0, false,
+         "One. Two.\r\n\r\nX\r\n\r\nThree."},
+        {"symbols stand between spaces", "a-b \"c\" 5%", {"", "", ""}, 0, false, "a - b \" c \" 5 %"},
+        {"empty article body, footer only", "Title", {"", "", "F"}, 0, false, "Title\r\n\r\nF\r\n\r\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Compose(c.article, c.inserts, c.headerLine, c.html), c.expected) << c.name;
+}
+
+TEST_F(OutputWriterTest, TextBlocksFollowSentenceEndsAtTheirSteps)
+{
+    // 30 tokens, three blocks: step 10; blocks after the first sentence end
+    // at or after tokens 10 and 20; the third block's turn never comes.
+    std::string article;
+    for (int sentence = 0; sentence < 6; ++sentence)
+        article += "w w w w.";
+    ASSERT_EQ(article.size(), 48u);
+    const std::string out = Compose(article, {"", "", "", "B1", "B2", "B3"}, 0, true);
+    EXPECT_EQ(out, "<html><head></head><body><h2> w w w w. w w w w. w w w w.<p>B1</p> w w w w. w w w w.<p>B2</p>"
+                   " w w w w.<p>B3</p></body></html>");
+}
+
+TEST_F(OutputWriterTest, EveryBlockAppearsOnceInOrder)
+{
+    // Two blocks in 20 tokens: the second is due at token 20, which no token
+    // reaches, so it comes just before the footer.
+    std::string article;
+    for (int sentence = 0; sentence < 5; ++sentence)
+        article += "w w w.";
+    const std::string text = Compose(article, {"", "M", "F", "B1", "B2"}, 0, false);
+    EXPECT_EQ(text, "w w w. w w w. w w w.\r\n\r\nB1\r\n\r\nM\r\n\r\nw w w. w w w.\r\n\r\nB2\r\n\r\nF\r\n\r\n");
+
+    // An article without a single sentence end still gets all its blocks.
+    const std::string html = Compose("no sentence end here", {"", "", "", "B1", "B2", "B3"}, 0, true);
+    EXPECT_EQ(html, "<html><head></head><body><h2> no sentence end here<p>B1</p><p>B2</p><p>B3</p></body></html>");
+}
+
+TEST_F(OutputWriterTest, LinksArePutBack)
+{
+    EXPECT_EQ(Compose("Go to http://a.example/x now", {"", "", ""}, 0, false), "Go to http://a.example/x now");
+    EXPECT_EQ(Compose("Last http://end.example", {"", "", ""}, 0, false), "Last http://end.example");
+    EXPECT_EQ(Compose("See http://a.example/x.", {"", "", ""}, 0, true),
+              "<html><head></head><body><h2> See <a href=\"http://a.example/x.\" target=\"_blank\">"
+              "http://a.example/x.</a></body></html>");
+}
+
+TEST_F(OutputWriterTest, PlaceholdersThatNameNoLinkStay)
+{
+    g_hyperlinks.Add("http://only");
+    const struct {
+        const char* text;
+    } cases[] = {{"HYPERLINK0000000x"}, {"HYPERLINK00000001"}, {"HYPERLINK000123"}, {"HYPERLINK000"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Compose(c.text, {"", "", ""}, 0, false), c.text);
+    EXPECT_EQ(Compose("HYPERLINK00000000", {"", "", ""}, 0, false), "http://only");
+}
+
+TEST_F(OutputWriterTest, LinkTextIsEscapedInPages)
+{
+    const std::string out = Compose("http://x.example/?a=1&b=\"2\">", {"", "", ""}, 0, true);
+    EXPECT_EQ(out, "<html><head></head><body><h2> <a href=\"http://x.example/?a=1&amp;b=%222%22>\" target=\"_blank\">"
+                   "http://x.example/?a=1&amp;b=&quot;2&quot;&gt;</a></body></html>");
+}
+
+TEST_F(OutputWriterTest, LinkInsideALinkIsRestored)
+{
+    EXPECT_EQ(Compose("Visit https://a/http://b today", {"", "", ""}, 0, false), "Visit https://a/http://b today");
+    ClearHyperlinks();
+    EXPECT_EQ(Compose("https://a/http://b", {"", "", ""}, 0, true),
+              "<html><head></head><body><h2> <a href=\"https://a/http://b\" target=\"_blank\">https://a/http://b</a>"
+              "</body></html>");
+}
+
+TEST_F(OutputWriterTest, LinksHoldingTheirOwnPlaceholderEnd)
+{
+    // The first link holds its own placeholder text; the next two hold each
+    // other's. Each inner placeholder stays as typed.
+    EXPECT_EQ(Compose("http://x/HYPERLINK00000000 end", {"", "", ""}, 0, false), "http://x/HYPERLINK00000000 end");
+    ClearHyperlinks();
+    EXPECT_EQ(Compose("http://p/HYPERLINK00000001 http://q/HYPERLINK00000000", {"", "", ""}, 0, false),
+              "http://p/http://q/HYPERLINK00000000 http://q/http://p/HYPERLINK00000001");
+}
+
+TEST_F(OutputWriterTest, ModeFollowsTheNameEnding)
+{
+    using Mode = CArticleProcessor::OutputMode;
+    EXPECT_EQ(CArticleProcessor::ModeOf("a.htm"), Mode::Html);
+    EXPECT_EQ(CArticleProcessor::ModeOf("a.php"), Mode::Html);
+    EXPECT_EQ(CArticleProcessor::ModeOf("readme.thtm"), Mode::Html);
+    EXPECT_EQ(CArticleProcessor::ModeOf("a.txt"), Mode::Text);
+    EXPECT_EQ(CArticleProcessor::ModeOf("a.HTM"), Mode::Text);
+}
+
+TEST_F(OutputWriterTest, FailuresAreReportedAndLeaveNoFile)
+{
+    CArticleProcessor empty(nullptr, nullptr, &messages);
+    EXPECT_EQ(empty.WriteOutput(folder.File("none.txt"), {"", "", ""}, 0), 0);
+    EXPECT_FALSE(Exists(folder.File("none.txt")));
+
+    CArticleProcessor processor(nullptr, nullptr, &messages);
+    processor.LoadText("Some words.");
+    const std::string blocker = folder.Write("plain-file", "x");
+    EXPECT_EQ(processor.WriteOutput(blocker + "/out.txt", {"", "", ""}, 0), 0);
+
+    EXPECT_EQ(messages.shown, (std::vector<std::string>{"wCnt<1", "Error CreateFile code=" + std::to_string(ENOTDIR)}));
+}
+
+TEST_F(OutputWriterTest, ShortWriteIsAFailure)
+{
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full here";
+    CArticleProcessor processor(nullptr, nullptr, &messages);
+    processor.LoadText("Some words.");
+    EXPECT_EQ(processor.WriteOutput("/dev/full", {"", "", ""}, 0), 0);
+    EXPECT_EQ(messages.shown, (std::vector<std::string>{"Error write<1 code=" + std::to_string(ENOSPC)}));
+    EXPECT_TRUE(std::filesystem::exists("/dev/full"));
+}
+
+TEST(EnsureParagraphBreak, AddsABlankLineUnlessTheTextEndsALine)
+{
+    const struct {
+        std::string text;
+        std::string expected;
+    } cases[] = {
+        {"", ""},
+        {"x", "x"},
+        {"ab", "ab\r\n\r\n"},
+        {"ab\r\n", "ab\r\n"},
+        {"ab\n  ", "ab\n  "},
+        {"ab  ", "ab  \r\n\r\n"},
+        {"   ", "   \r\n\r\n"},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.text;
+        EnsureParagraphBreak(text);
+        EXPECT_EQ(text, c.expected) << '"' << c.text << '"';
+    }
+}
