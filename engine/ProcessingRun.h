@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/ArticleProcessor.h"
+#include "engine/InsertList.h"
+#include "engine/ProcessingOptions.h"
+
+#include <string>
+
+class CExceptionList;
+class CSynonymList;
+class IMessageSink;
+
+// The work of one processing run, input by input, without any user
+// interface: the front end reads its choices into ProcessingOptions, starts
+// the run, hands it the inputs one at a time and shows the results.
+class CProcessingRun
+{
+public:
+    // Neither list is owned; messages may be null (standard error).
+    CProcessingRun(CSynonymList* synonyms, CExceptionList* ignoreList, IMessageSink* messages);
+
+    // Clears header, middle and footer texts that hold only white space (in
+    // options too, as the stored values), then builds the insert list and
+    // the header line the run uses.
+    void Begin(ProcessingOptions& options);
+
+    // Automatic mode: rewrites inputPath into outputPath at the run's level
+    // and copies. Fresh generated paragraphs are drawn first. Returns true
+    // when the input was processed.
+    bool ProcessInput(const std::string& inputPath, const std::string& outputPath);
+
+    // Manual-edit mode: writes the tokens the user edited, once, under
+    // outputPath. Fresh generated paragraphs are drawn first.
+    bool WriteEditedInput(CArticleProcessor& edited, const std::string& outputPath);
+
+    const InsertList& GetInserts() const { return m_inserts; }
+    int GetHeaderLine() const { return m_nHeaderLine; }
+
+    // The output name of an input: the output folder, the input's name
+    // without its last three characters, and the format's last three.
+    static std::string OutputNameOf(const std::string& outputFolder, const std::string& inputName,
+                                    const std::string& format);
+    // Nothing but spaces, tabs, CR, LF, vertical tabs and form feeds.
+    static bool IsBlank(const std::string& text);
+    static InsertList BuildInsertList(const ProcessingOptions& options);
+
+    static constexpr const char* RESULTS_HEADING = "Processed files:";
+    // "done   :name" or "failed :name".
+    static std::string ResultLine(bool done, const std::string& name);
+
+private:
+    CArticleProcessor m_processor;
+    ProcessingOptions m_options;
+    InsertList m_inserts;
+    int m_nHeaderLine = 0;
+};
