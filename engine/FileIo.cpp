@@ -93,7 +93,14 @@ WriteResult WriteWholeFile(const std::string& path, std::string_view data)
 bool ReplaceFileAtomically(const std::string& path, std::string_view data)
 {
     std::error_code ec;
-    const fs::path target(path);
+    // A link keeps pointing at the file: the new content replaces the file
+    // it names, not the link itself.
+    fs::path target(path);
+    if (fs::is_symlink(fs::symlink_status(target, ec))) {
+        target = fs::weakly_canonical(target, ec);
+        if (ec)
+            return false;
+    }
     const auto oldStatus = fs::status(target, ec);
     if (fs::exists(oldStatus) && !fs::is_regular_file(oldStatus))
         return false;
@@ -101,7 +108,7 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view data)
     std::string temporary;
     std::FILE* file = nullptr;
     for (int attempt = 0; attempt < 16 && !file; ++attempt) {
-        temporary = TemporaryNameBeside(path);
+        temporary = TemporaryNameBeside(target.string());
         file = std::fopen(temporary.c_str(), "wbx");
         if (!file && errno != EEXIST)
             return false;

@@ -45,6 +45,17 @@ TEST(FileIo, AtomicReplaceKeepsPermissionsAndLeavesNothingBehind)
     EXPECT_EQ(ReadBytes(folder.File("fresh.txt")), "");
 }
 
+TEST(FileIo, AtomicReplaceWritesThroughALink)
+{
+    TempFolder folder;
+    const std::string real = folder.Write("real.txt", "old");
+    const std::string link = folder.File("link.txt");
+    fs::create_symlink(real, link);
+    ASSERT_TRUE(FileIo::ReplaceFileAtomically(link, "new"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadBytes(real), "new");
+}
+
 TEST(FileIo, AtomicReplaceRefusesWhatItCannotReplace)
 {
     TempFolder folder;
