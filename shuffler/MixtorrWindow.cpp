@@ -1,0 +1,272 @@
+#include "MixtorrWindow.h"
+
+#include "ParagraphShuffler.h"
+#include "ShufflerPrompts.h"
+
+#include <QDir>
+#include <QFileIconProvider>
+#include <QFile>
+#include <QFileSystemModel>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTimer>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include <chrono>
+#include <random>
+
+namespace {
+
+const QColor MONEY_GREEN(0xC0, 0xDC, 0xC0);
+const QColor CREAM(0xFF, 0xFB, 0xF0);
+const QColor MAROON(0x80, 0x00, 0x00);
+
+constexpr int COUNT_MIN = 1;
+constexpr int COUNT_MAX = 100;
+constexpr int TREE_HEIGHT = 342;
+constexpr int TREE_INDENT = 19;
+
+std::string ToBytes(const QString& text)
+{
+    return QFile::encodeName(text).toStdString();
+}
+
+std::uint32_t ClockSeed()
+{
+    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
+}
+
+QSpinBox* MakeCountSpin(const QString& objectName)
+{
+    auto* spin = new QSpinBox;
+    spin->setObjectName(objectName);
+    spin->setRange(COUNT_MIN, COUNT_MAX);
+    spin->setValue(COUNT_MIN);
+    return spin;
+}
+
+} // namespace
+
+CMixtorrWindow::CMixtorrWindow(IShufflerPrompts& prompts, QWidget* parent)
+    : QWidget(parent)
+    , m_prompts(prompts)
+    , m_homePath(QDir::homePath())
+{
+    setWindowTitle(QStringLiteral("Mixtorr "));
+
+    m_pIcons = std::make_unique<QFileIconProvider>();
+    m_pFolders = std::make_unique<QFileSystemModel>();
+    // The model's own provider knows only icon themes, which a bare desktop
+    // may lack; this one falls back to the style's folder icons.
+    m_pFolders->setIconProvider(m_pIcons.get());
+    m_pFolders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    m_pFolders->setOption(QFileSystemModel::DontWatchForChanges);
+    m_pFolders->setRootPath(QDir::rootPath());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(8);
+    layout->addLayout(BuildOptionsRow());
+    layout->addLayout(BuildFolderColumns());
+    // Fixed size: the window always has the size its contents need.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    ApplyColours();
+    RevealHome(m_pSourceTree);
+    RevealHome(m_pDestinationTree);
+
+    connect(m_pSourceTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &CMixtorrWindow::OnSourceChanged);
+    connect(m_pDestinationTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &CMixtorrWindow::OnDestinationChanged);
+    connect(m_pCreate, &QPushButton::clicked, this, &CMixtorrWindow::OnCreate);
+}
+
+CMixtorrWindow::~CMixtorrWindow() = default;
+
+QLayout* CMixtorrWindow::BuildOptionsRow()
+{
+    m_pKeyword = new QLineEdit(QStringLiteral("blank"));
+    m_pKeyword->setObjectName(QStringLiteral("keywordEdit"));
+    m_pParagraphs = MakeCountSpin(QStringLiteral("paragraphsSpin"));
+    m_pArticles = MakeCountSpin(QStringLiteral("articlesSpin"));
+    m_pCreate = new QPushButton(QStringLiteral("Create"));
+    m_pCreate->setObjectName(QStringLiteral("createButton"));
+    QFont bold = m_pCreate->font();
+    bold.setBold(true);
+    m_pCreate->setFont(bold);
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(6);
+    const std::pair<QString, QWidget*> fields[] = {
+        {QStringLiteral("Keyword  "), m_pKeyword},
+        {QStringLiteral("Num Paragraphs  "), m_pParagraphs},
+        {QStringLiteral("Num Articles"), m_pArticles},
+    };
+    for (const auto& [caption, field] : fields) {
+        QLabel* label = MakeCaption(caption);
+        label->setBuddy(field);
+        row->addWidget(label);
+        row->addWidget(field);
+        row->addSpacing(8);
+    }
+    row->addStretch(1);
+    row->addWidget(m_pCreate);
+    return row;
+}
+
+QLayout* CMixtorrWindow::BuildFolderColumns()
+{
+    m_pSourcePath = new QLineEdit;
+    m_pSourcePath->setObjectName(QStringLiteral("sourcePathEdit"));
+    m_pSourcePath->setReadOnly(true);
+    m_pDestinationPath = new QLineEdit;
+    m_pDestinationPath->setObjectName(QStringLiteral("destinationPathEdit"));
+    m_pSourceTree = MakeFolderTree(QStringLiteral("sourceTree"));
+    m_pDestinationTree = MakeFolderTree(QStringLiteral("destinationTree"));
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(2);
+    grid->addWidget(MakeHeading(QStringLiteral("Source Folder   ")), 0, 0);
+    grid->addWidget(MakeHeading(QStringLiteral("Destination Folder   ")), 0, 1);
+    grid->addWidget(m_pSourcePath, 1, 0);
+    grid->addWidget(m_pDestinationPath, 1, 1);
+    grid->addWidget(m_pSourceTree, 2, 0);
+    grid->addWidget(m_pDestinationTree, 2, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    return grid;
+}
+
+QLabel* CMixtorrWindow::MakeCaption(const QString& text)
+{
+    auto* label = new QLabel(text);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+QLabel* CMixtorrWindow::MakeHeading(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setAlignment(Qt::AlignCenter);
+    label->setContentsMargins(0, 2, 0, 2);
+    QFont font = label->font();
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(14);
+    font.setBold(true);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, CREAM);
+    palette.setColor(QPalette::WindowText, MAROON);
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    return label;
+}
+
+QTreeView* CMixtorrWindow::MakeFolderTree(const QString& objectName)
+{
+    auto* tree = new QTreeView;
+    tree->setObjectName(objectName);
+    tree->setModel(m_pFolders.get());
+    for (int column = 1; column < m_pFolders->columnCount(); ++column)
+        tree->hideColumn(column);
+    tree->setHeaderHidden(true);
+    tree->setIndentation(TREE_INDENT);
+    // The top item "/" is always open; it needs no expand button.
+    tree->setRootIsDecorated(false);
+    tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tree->setMinimumHeight(TREE_HEIGHT);
+    return tree;
+}
+
+void CMixtorrWindow::RevealHome(QTreeView* tree)
+{
+    const QModelIndex home = m_pFolders->index(m_homePath);
+    for (QModelIndex index = home; index.isValid(); index = index.parent())
+        tree->expand(index);
+
+    // The model reads folders in the background and sorts each one once it
+    // has arrived, which moves home further down; the view gets its final
+    // size only when shown. So keep home in view until the user takes over
+    // the tree. Deleting the context object ends the following.
+    auto* context = new QObject(tree);
+    auto follow = [this, tree] { ScrollToHome(tree); };
+    QTimer::singleShot(0, context, follow);
+    connect(m_pFolders.get(), &QFileSystemModel::directoryLoaded, context, follow);
+    connect(m_pFolders.get(), &QFileSystemModel::layoutChanged, context, follow);
+
+    auto stop = [context] { context->deleteLater(); };
+    connect(tree, &QTreeView::expanded, context, stop);
+    connect(tree, &QTreeView::collapsed, context, stop);
+    connect(tree->verticalScrollBar(), &QAbstractSlider::actionTriggered, context, stop);
+    connect(tree->selectionModel(), &QItemSelectionModel::currentChanged, context, stop);
+}
+
+// Shows as much of home's contents as fits, keeping home itself in view,
+// and scrolls no further than that.
+void CMixtorrWindow::ScrollToHome(QTreeView* tree) const
+{
+    const QModelIndex home = m_pFolders->index(m_homePath);
+    if (!home.isValid())
+        return;
+    const int children = m_pFolders->rowCount(home);
+    if (children > 0)
+        tree->scrollTo(m_pFolders->index(children - 1, 0, home), QAbstractItemView::EnsureVisible);
+    tree->scrollTo(home, QAbstractItemView::EnsureVisible);
+}
+
+void CMixtorrWindow::ApplyColours()
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, MONEY_GREEN);
+    setPalette(palette);
+    setAutoFillBackground(true);
+}
+
+void CMixtorrWindow::OnSourceChanged(const QModelIndex& current)
+{
+    // An item without a file-system path changes nothing.
+    const QString path = m_pFolders->filePath(current);
+    if (!path.isEmpty())
+        m_pSourcePath->setText(path);
+}
+
+void CMixtorrWindow::OnDestinationChanged(const QModelIndex& current)
+{
+    const QString path = m_pFolders->filePath(current);
+    if (!path.isEmpty())
+        m_pDestinationPath->setText(path);
+}
+
+void CMixtorrWindow::OnCreate()
+{
+    ShuffleRequest request;
+    request.sourceFolder = ToBytes(m_pSourcePath->text());
+    request.destinationFolder = ToBytes(m_pDestinationPath->text());
+    request.keyword = ToBytes(m_pKeyword->text());
+    request.paragraphsPerArticle = m_pParagraphs->value();
+    request.articleCount = m_pArticles->value();
+
+    std::mt19937 generator(ClockSeed());
+    CParagraphShuffler shuffler;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const ShuffleResult result = shuffler.Run(request, generator);
+    QGuiApplication::restoreOverrideCursor();
+
+    if (!result)
+        m_prompts.ShowMessage(this, QString::fromLocal8Bit(result.Message()));
+}

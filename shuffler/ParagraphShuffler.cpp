@@ -1,0 +1,226 @@
+#include "ParagraphShuffler.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view LINE_END = "\r\n";
+
+char LowerAscii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string LowerAscii(std::string_view text)
+{
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return LowerAscii(c); });
+    return lower;
+}
+
+bool HasTextExtension(std::string_view name)
+{
+    constexpr std::string_view ext = ".txt";
+    return name.size() >= ext.size() && LowerAscii(name.substr(name.size() - ext.size())) == ext;
+}
+
+std::string SystemReason(int errorNumber)
+{
+    return std::generic_category().message(errorNumber);
+}
+
+ShuffleResult Failure(ShuffleResult::Status status, const std::string& path, std::string reason = {})
+{
+    ShuffleResult result;
+    result.status = status;
+    result.path = path;
+    result.reason = std::move(reason);
+    return result;
+}
+
+struct FileCloser
+{
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+} // namespace
+
+std::string ShuffleResult::Message() const
+{
+    switch (status) {
+    case Ok:
+        return {};
+    case MissingSource:
+        return "Please choose a source folder in the left tree.";
+    case MissingDestination:
+        return "Please choose a destination folder in the right tree or type its path.";
+    case CannotCreateDestination:
+        return "Cannot create " + path;
+    case NoParagraphs:
+        return "The source folder " + path + " holds no paragraph to draw from.";
+    case ReadFailed:
+        return "Cannot read " + path + ":\n" + reason;
+    case WriteFailed:
+        return "Cannot write " + path + ":\n" + reason;
+    }
+    return {};
+}
+
+ShuffleResult CParagraphShuffler::Run(const ShuffleRequest& request, std::mt19937& generator)
+{
+    if (request.sourceFolder.empty())
+        return Failure(ShuffleResult::MissingSource, {});
+    if (request.destinationFolder.empty())
+        return Failure(ShuffleResult::MissingDestination, {});
+
+    if (ShuffleResult created = EnsureDestination(request.destinationFolder); !created)
+        return created;
+    if (ShuffleResult collected = CollectParagraphs(request.sourceFolder); !collected)
+        return collected;
+    if (m_paragraphs.empty())
+        return Failure(ShuffleResult::NoParagraphs, request.sourceFolder);
+
+    ShuffleResult result;
+    for (int number = 1; number <= request.articleCount; ++number) {
+        const std::string path = ArticlePath(request.destinationFolder, request.keyword, number);
+        ShuffleResult written = WriteArticle(path, request.paragraphsPerArticle, generator);
+        if (!written) {
+            written.articlesWritten = result.articlesWritten;
+            return written;
+        }
+        ++result.articlesWritten;
+    }
+    return result;
+}
+
+ShuffleResult CParagraphShuffler::CollectParagraphs(const std::string& folder)
+{
+    m_paragraphs.clear();
+    std::vector<std::string> files;
+    if (ShuffleResult listed = ListTextFiles(folder, files); !listed)
+        return listed;
+
+    std::string content;
+    for (const std::string& file : files) {
+        if (ShuffleResult read = ReadFile(file, content); !read)
+            return read;
+        AppendParagraphs(content, m_paragraphs);
+    }
+    return {};
+}
+
+ShuffleResult CParagraphShuffler::ListTextFiles(const std::string& folder, std::vector<std::string>& files)
+{
+    files.clear();
+    std::error_code error;
+    fs::directory_iterator it(folder, error);
+    std::vector<std::pair<std::string, std::string>> found; // (sort key, path)
+    for (; !error && it != fs::directory_iterator(); it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        std::error_code statusError;
+        if (HasTextExtension(name) && it->is_regular_file(statusError))
+            found.emplace_back(LowerAscii(name), it->path().string());
+    }
+    if (error)
+        return Failure(ShuffleResult::ReadFailed, folder, error.message());
+
+    // Equal keys (names differing only in case) fall back to byte order so
+    // that the order never depends on the directory's internal layout.
+    std::sort(found.begin(), found.end());
+    for (auto& entry : found)
+        files.push_back(std::move(entry.second));
+    return {};
+}
+
+bool CParagraphShuffler::IsBlank(std::string_view line)
+{
+    return std::all_of(line.begin(), line.end(),
+                       [](char c) { return static_cast<unsigned char>(c) <= 0x20; });
+}
+
+void CParagraphShuffler::AppendParagraphs(std::string_view text, std::vector<std::string>& paragraphs)
+{
+    while (!text.empty()) {
+        const std::size_t newline = text.find('\n');
+        std::string_view line = text.substr(0, newline);
+        text = (newline == std::string_view::npos) ? std::string_view() : text.substr(newline + 1);
+        if (newline != std::string_view::npos && !line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (!IsBlank(line))
+            paragraphs.emplace_back(line);
+    }
+}
+
+std::string CParagraphShuffler::ArticlePath(const std::string& destination, const std::string& keyword,
+                                            int number)
+{
+    // A destination of "/" (chosen in the tree) must not give "//name".
+    const bool hasSeparator = !destination.empty() && destination.back() == '/';
+    return destination + (hasSeparator ? "" : "/") + keyword + std::to_string(number) + ".txt";
+}
+
+ShuffleResult CParagraphShuffler::EnsureDestination(const std::string& folder)
+{
+    std::error_code error;
+    if (fs::is_directory(folder, error))
+        return {};
+    // One level only: a missing parent is the user's mistake, not ours to mend.
+    fs::create_directory(folder, error);
+    if (error)
+        return Failure(ShuffleResult::CannotCreateDestination, folder, error.message());
+    return {};
+}
+
+ShuffleResult CParagraphShuffler::ReadFile(const std::string& path, std::string& content)
+{
+    content.clear();
+    errno = 0;
+    FileHandle file(std::fopen(path.c_str(), "rb"));
+    if (!file)
+        return Failure(ShuffleResult::ReadFailed, path, SystemReason(errno));
+
+    char buffer[65536];
+    std::size_t count = 0;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
+        content.append(buffer, count);
+    if (std::ferror(file.get()))
+        return Failure(ShuffleResult::ReadFailed, path, SystemReason(errno));
+    return {};
+}
+
+ShuffleResult CParagraphShuffler::WriteArticle(const std::string& path, int paragraphCount,
+                                               std::mt19937& generator) const
+{
+    errno = 0;
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return Failure(ShuffleResult::WriteFailed, path, SystemReason(errno));
+
+    std::uniform_int_distribution<std::size_t> draw(0, m_paragraphs.size() - 1);
+    auto put = [file](std::string_view bytes) {
+        return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    };
+    bool ok = true;
+    for (int i = 0; ok && i < paragraphCount; ++i) {
+        ok = put(m_paragraphs[draw(generator)]) && put(LINE_END);
+        if (ok && i + 1 < paragraphCount)
+            ok = put(LINE_END);
+    }
+    int writeError = ok ? 0 : errno;
+    // Buffered data reaches the disk only here, so a full disk shows up here.
+    if (std::fclose(file) != 0 && ok) {
+        ok = false;
+        writeError = errno;
+    }
+    if (!ok)
+        return Failure(ShuffleResult::WriteFailed, path, SystemReason(writeError));
+    return {};
+}

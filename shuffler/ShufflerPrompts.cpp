@@ -1,0 +1,9 @@
+#include "ShufflerPrompts.h"
+
+#include <QMessageBox>
+#include <QString>
+
+void CMessageBoxPrompts::ShowMessage(QWidget* parent, const QString& text)
+{
+    QMessageBox::warning(parent, QStringLiteral("Mixtorr"), text);
+}
