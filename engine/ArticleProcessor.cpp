@@ -5,6 +5,7 @@
 #include "engine/MessageSink.h"
 #include "engine/TickClock.h"
 
+#include <array>
 #include <cstring>
 #include <utility>
 
@@ -70,56 +71,55 @@ std::string CArticleProcessor::ProtectHyperlinks(const std::string& text, const 
 
 namespace {
 
+constexpr std::array<bool, 256> SEPARATORS = [] {
+    std::array<bool, 256> separators{};
+    for (const unsigned char c : std::string_view(".!?,:;*()-+/%\"\\| \r"))
+        separators[c] = true;
+    return separators;
+}();
+
 bool IsSeparator(char c)
 {
-    switch (c) {
-    case '.': case '!': case '?': case ',': case ':': case ';':
-    case '*': case '(': case ')': case '-': case '+': case '/': case '%':
-    case '"': case '\\': case '|':
-    case ' ': case '\r':
-        return true;
-    default:
-        return false;
-    }
+    return SEPARATORS[static_cast<unsigned char>(c)];
 }
 
 } // namespace
 
 void CArticleProcessor::Tokenize(const std::string& text)
 {
-    m_tokens.reserve(m_tokens.size() + text.size() / 4);
-    std::string word;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (!IsSeparator(c)) {
-            word += c;
+    const std::string_view all(text);
+    std::size_t wordStart = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const char c = all[i];
+        if (!IsSeparator(c))
             continue;
-        }
-        if (!word.empty())
-            AddToken(word);
+        if (i > wordStart)
+            AddToken(all.substr(wordStart, i - wordStart));
         if (c == '\r') {
             ++i; // the LF of CR LF, whatever the byte is
             AddToken(NEWLINE_TOKEN_TEXT);
         } else if (c != ' ') {
-            AddToken(std::string(1, c));
+            AddToken(all.substr(i, 1));
         }
-        word.clear();
+        wordStart = i + 1;
     }
-    if (!word.empty())
-        AddToken(word);
+    if (all.size() > wordStart)
+        AddToken(all.substr(wordStart));
 }
 
-void CArticleProcessor::AddToken(const std::string& text)
+void CArticleProcessor::AddToken(std::string_view text)
 {
-    m_tokens.emplace_back(text);
-    const auto kind = m_tokens.back().GetKind();
+    if (static_cast<std::size_t>(m_nTokenCount) < m_tokens.size())
+        m_tokens[static_cast<std::size_t>(m_nTokenCount)].Reset(text);
+    else
+        m_tokens.emplace_back(std::string(text));
+    const auto kind = m_tokens[static_cast<std::size_t>(m_nTokenCount)].GetKind();
     ++m_nTokenCount;
     m_nTextLength += static_cast<int>(text.size()) + ((kind == TOKEN_WORD || kind == TOKEN_SYMBOL) ? 1 : 0);
 }
 
 void CArticleProcessor::Clear()
 {
-    m_tokens.clear();
     m_candidates.clear();
     m_nTokenCount = 0;
     m_nTextLength = 0;

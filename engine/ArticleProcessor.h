@@ -5,6 +5,7 @@
 #include "engine/WordToken.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CExceptionList;
@@ -31,7 +32,7 @@ public:
     // Tokenizes text (up to its first NUL byte) as LoadArticle does with a
     // file's content, links protected.
     void LoadText(std::string text);
-    void AddToken(const std::string& text);
+    void AddToken(std::string_view text);
     void Clear();
     int GetTokenCount() const { return m_nTokenCount; }
     int GetTextLength() const { return m_nTextLength; }
@@ -82,6 +83,8 @@ private:
     void Tokenize(const std::string& text);
 
     CRandomGenerator m_random;
+    // The first m_nTokenCount entries are the article; the rest are kept
+    // from earlier articles so that loading the next one reuses them.
     std::vector<CWordToken> m_tokens;
     std::vector<int> m_candidates;
     CSynonymList* m_pSynonyms;

@@ -10,6 +10,7 @@ void CExceptionList::Clear()
 {
     m_entries.clear();
     m_counts.clear();
+    m_bLookupValid = false;
 }
 
 std::string CExceptionList::GetAt(int index) const
@@ -60,7 +61,16 @@ void CExceptionList::RemoveWord(const std::string& text)
 
 bool CExceptionList::Contains(const std::string& text) const
 {
-    return m_counts.count(ToLowerAscii(text)) != 0;
+    if (m_entries.empty())
+        return false;
+    if (!m_bLookupValid) {
+        m_lookup.Clear();
+        for (const auto& [entry, count] : m_counts)
+            m_lookup.Add(entry, count);
+        m_lookup.Build();
+        m_bLookupValid = true;
+    }
+    return m_lookup.Contains(ToLowerAscii(text));
 }
 
 void CExceptionList::MarkToken(CWordToken& token) const
@@ -85,7 +95,8 @@ bool IsFirstLineSeparator(char c)
 
 bool CExceptionList::LoadFirstLine(const std::string& path)
 {
-    const auto data = FileIo::ReadWholeFile(path);
+    // Only the first line counts: reading stops at its CR.
+    const auto data = FileIo::ReadUpTo(path, '\r');
     if (!data || data->empty())
         return false;
 
@@ -109,6 +120,7 @@ bool CExceptionList::LoadFirstLine(const std::string& path)
 void CExceptionList::Index(const std::string& entry)
 {
     ++m_counts[entry];
+    m_bLookupValid = false;
 }
 
 void CExceptionList::Unindex(const std::string& entry)
@@ -116,4 +128,5 @@ void CExceptionList::Unindex(const std::string& entry)
     const auto found = m_counts.find(entry);
     if (found != m_counts.end() && --found->second == 0)
         m_counts.erase(found);
+    m_bLookupValid = false;
 }

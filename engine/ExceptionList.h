@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/WordIndex.h"
+
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -38,6 +40,10 @@ private:
     void Unindex(const std::string& entry);
 
     std::vector<std::string> m_entries;
-    // How many entries hold each text, so lookups need not scan the list.
+    // How many entries hold each text, for the duplicate check of AddWord.
     std::unordered_map<std::string, int> m_counts;
+    // The entries laid out for the lookups of every word of every article;
+    // rebuilt on the first lookup after a change.
+    mutable CWordIndex m_lookup;
+    mutable bool m_bLookupValid = false;
 };

@@ -2,11 +2,13 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <system_error>
 
 #if defined(__unix__) || defined(__APPLE__)
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -20,6 +22,23 @@ bool IsRegularFile(const std::string& path)
 {
     std::error_code ec;
     return fs::is_regular_file(fs::path(path), ec);
+}
+
+// Whether the open file is a regular file (not a folder, device or pipe),
+// and its size.
+bool IsRegularFile(std::FILE* file, std::size_t& size)
+{
+#if defined(__unix__) || defined(__APPLE__)
+    struct stat status;
+    if (::fstat(fileno(file), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    size = static_cast<std::size_t>(status.st_size);
+    return true;
+#else
+    (void)file;
+    size = 0;
+    return true; // a folder fails at its first read
+#endif
 }
 
 bool WriteAll(std::FILE* file, std::string_view data)
@@ -46,26 +65,49 @@ bool SyncToDisk(std::FILE* file)
 #endif
 }
 
-} // namespace
-
-std::optional<std::string> ReadWholeFile(const std::string& path)
+// Reads a regular file until its end or until the stop byte (kept); a stop
+// byte of -1 reads it all.
+std::optional<std::string> ReadRegularFile(const std::string& path, int stop)
 {
-    if (!IsRegularFile(path))
-        return std::nullopt;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file)
         return std::nullopt;
+    std::size_t sizeHint = 0;
+    if (!IsRegularFile(file, sizeHint)) {
+        std::fclose(file);
+        return std::nullopt;
+    }
 
     std::string content;
+    if (stop < 0)
+        content.reserve(sizeHint);
     char buffer[1 << 16];
     std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        const void* found = stop < 0 ? nullptr : std::memchr(buffer, stop, got);
+        if (found) {
+            content.append(buffer, static_cast<std::size_t>(static_cast<const char*>(found) - buffer) + 1);
+            break;
+        }
         content.append(buffer, got);
+    }
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);
     if (failed)
         return std::nullopt;
     return content;
+}
+
+} // namespace
+
+std::optional<std::string> ReadUpTo(const std::string& path, char stop)
+{
+    return ReadRegularFile(path, static_cast<unsigned char>(stop));
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path)
+{
+    return ReadRegularFile(path, -1);
 }
 
 WriteResult WriteWholeFile(const std::string& path, std::string_view data)

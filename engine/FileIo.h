@@ -11,6 +11,10 @@ namespace FileIo {
 // regular file, cannot be opened, or could not be read to its end.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
+// Like ReadWholeFile, but stops reading after the first stop byte (which is
+// included); the whole file when it holds none.
+std::optional<std::string> ReadUpTo(const std::string& path, char stop);
+
 struct WriteResult
 {
     enum Stage { Ok, CreateFailed, WriteFailed };

@@ -13,6 +13,7 @@ namespace {
 constexpr std::string_view HTML_START = "<html><head></head><body>";
 constexpr std::string_view HTML_END = "</body></html>";
 constexpr std::string_view PLACEHOLDER_MARK = "HYPERLINK000";
+const std::string NO_TEXT;
 
 bool EndsWith(const std::string& text, std::string_view ending)
 {
@@ -21,7 +22,7 @@ bool EndsWith(const std::string& text, std::string_view ending)
 
 bool IsSentenceEnd(const std::string& text)
 {
-    return text == "." || text == "!" || text == "?";
+    return text.size() == 1 && (text[0] == '.' || text[0] == '!' || text[0] == '?');
 }
 
 // --- putting links back ------------------------------------------------------
@@ -145,13 +146,15 @@ private:
 class COutputComposer
 {
 public:
-    COutputComposer(const std::vector<CWordToken>& tokens, const InsertList& inserts, int headerLine, bool html)
+    COutputComposer(const std::vector<CWordToken>& tokens, int tokenCount, const InsertList& inserts, int headerLine,
+                    bool html)
         : m_tokens(tokens)
+        , m_nTokenCount(tokenCount)
         , m_inserts(inserts)
         , m_nHeaderLine(headerLine)
         , m_bHtml(html)
     {
-        const int count = static_cast<int>(tokens.size());
+        const int count = tokenCount;
         m_nHalf = count / 2;
         m_nBlocks = inserts.size() > INSERT_FIRST_BLOCK ? static_cast<int>(inserts.size()) - INSERT_FIRST_BLOCK : 0;
         if (m_nBlocks == 1)
@@ -161,16 +164,17 @@ public:
         m_nNextBlockAt = m_nStep;
     }
 
-    std::string Compose()
+    std::string Compose(std::size_t expectedLength)
     {
+        m_out.reserve(expectedLength);
         if (m_bHtml)
             m_out = HTML_START;
-        for (int i = 0; i < static_cast<int>(m_tokens.size()); ++i) {
+        for (int i = 0; i < m_nTokenCount; ++i) {
             const CWordToken& token = m_tokens[static_cast<std::size_t>(i)];
             HeaderStep();
             TitleStep();
             AppendToken(token);
-            m_prev = token.GetText();
+            m_prev = &token.GetText();
             TextBlockStep(i);
             MiddleStep(i);
         }
@@ -253,7 +257,7 @@ private:
             if (!m_bHtml) {
                 if (!m_bAfterInsert)
                     m_out += "\r\n";
-            } else if (IsSentenceEnd(m_prev)) {
+            } else if (IsSentenceEnd(*m_prev)) {
                 m_out += m_bParaOpen ? "</p>" : "<p>";
                 m_bParaOpen = !m_bParaOpen;
             }
@@ -263,7 +267,7 @@ private:
 
     void TextBlockStep(int i)
     {
-        if (m_nBlocks == 0 || m_nBlocksDone >= m_nBlocks || i < m_nNextBlockAt || !IsSentenceEnd(m_prev))
+        if (m_nBlocks == 0 || m_nBlocksDone >= m_nBlocks || i < m_nNextBlockAt || !IsSentenceEnd(*m_prev))
             return;
         const std::string& block = Insert(INSERT_FIRST_BLOCK + m_nBlocksDone);
         if (!block.empty()) {
@@ -276,7 +280,7 @@ private:
 
     void MiddleStep(int i)
     {
-        if (m_bMiddleDone || i < m_nHalf || !IsSentenceEnd(m_prev))
+        if (m_bMiddleDone || i < m_nHalf || !IsSentenceEnd(*m_prev))
             return;
         const std::string& middle = Insert(INSERT_MIDDLE);
         if (!middle.empty()) {
@@ -300,6 +304,7 @@ private:
     }
 
     const std::vector<CWordToken>& m_tokens;
+    const int m_nTokenCount;
     const InsertList& m_inserts;
     const int m_nHeaderLine;
     const bool m_bHtml;
@@ -315,7 +320,7 @@ private:
     bool m_bTitleOpen = false;
     bool m_bParaOpen = false;
     bool m_bAfterInsert = false;
-    std::string m_prev;
+    const std::string* m_prev = &NO_TEXT;
     bool m_bMiddleDone = false;
     int m_nBlocksDone = 0;
     int m_nNextBlockAt = 0;
@@ -342,16 +347,21 @@ CArticleProcessor::OutputMode CArticleProcessor::ModeOf(const std::string& fileN
 std::string CArticleProcessor::ComposeOutput(const InsertList& inserts, int headerLine, OutputMode mode) const
 {
     const bool html = mode == OutputMode::Html;
-    const std::string composed = COutputComposer(m_tokens, inserts, headerLine, html).Compose();
+    std::size_t expectedLength = static_cast<std::size_t>(m_nTextLength) + HTML_START.size() + HTML_END.size();
+    for (const auto& insert : inserts)
+        expectedLength += insert.size() + 16;
+    std::string composed = COutputComposer(m_tokens, m_nTokenCount, inserts, headerLine, html).Compose(expectedLength);
+    if (composed.find(PLACEHOLDER_MARK) == std::string::npos)
+        return composed;
     std::string out;
-    out.reserve(composed.size());
+    out.reserve(composed.size() + composed.size() / 4);
     CLinkRestorer(html).Expand(composed, std::string(), out);
     return out;
 }
 
 int CArticleProcessor::WriteOutput(const std::string& fileName, const InsertList& inserts, int headerLine)
 {
-    if (m_tokens.empty()) {
+    if (m_nTokenCount == 0) {
         m_pMessages->ShowMessage("wCnt<1");
         return 0;
     }

@@ -1,7 +1,5 @@
 #include "engine/RandomGenerator.h"
 
-#include <cstdlib>
-
 CRandomGenerator::CRandomGenerator()
 {
     m_left = -1;
@@ -29,9 +27,10 @@ std::uint32_t CRandomGenerator::Next()
 
 int CRandomGenerator::RandomIndex(int n)
 {
-    const auto y = static_cast<std::int64_t>(static_cast<std::int32_t>(Next()));
-    // 64-bit arithmetic keeps |INT32_MIN| representable.
-    return static_cast<int>(std::llabs(y % n));
+    // C's truncating remainder: its magnitude is below n, so negating a
+    // negative one cannot overflow.
+    const int remainder = static_cast<std::int32_t>(Next()) % n;
+    return remainder < 0 ? -remainder : remainder;
 }
 
 std::uint32_t CRandomGenerator::Reload()

@@ -5,7 +5,7 @@
 
 int CArticleProcessor::BuildCandidates()
 {
-    if (m_tokens.empty())
+    if (m_nTokenCount == 0)
         return 0;
     for (int i = 0; i < m_nTokenCount; ++i) {
         CWordToken& token = m_tokens[static_cast<std::size_t>(i)];

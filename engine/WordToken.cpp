@@ -11,6 +11,16 @@ CWordToken::CWordToken(std::string text)
 {
 }
 
+void CWordToken::Reset(std::string_view text)
+{
+    m_rect = {};
+    m_strText.assign(text);
+    m_nKind = KindOf(m_strText);
+    m_nHeadGroup = -1;
+    m_groups.clear();
+    m_bIgnored = false;
+}
+
 TokenKind CWordToken::KindOf(const std::string& text)
 {
     if (text.size() == 1) {
@@ -24,7 +34,7 @@ TokenKind CWordToken::KindOf(const std::string& text)
             break;
         }
     }
-    if (text == NEWLINE_TOKEN_TEXT)
+    if (text.size() == std::string_view(NEWLINE_TOKEN_TEXT).size() && text == NEWLINE_TOKEN_TEXT)
         return TOKEN_NEWLINE;
     return TOKEN_WORD;
 }

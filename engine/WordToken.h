@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum TokenKind {
@@ -31,6 +32,9 @@ class CWordToken
 {
 public:
     explicit CWordToken(std::string text);
+
+    // Makes the token a fresh token of text, reusing its storage.
+    void Reset(std::string_view text);
 
     static TokenKind KindOf(const std::string& text);
 

@@ -47,7 +47,7 @@ std::string CSynonymGroup::GetLine() const
     return line;
 }
 
-std::string CSynonymGroup::PickOther(const std::string& word)
+const std::string& CSynonymGroup::PickOther(const std::string& word)
 {
     if (m_members.empty())
         return word;

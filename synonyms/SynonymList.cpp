@@ -5,6 +5,7 @@
 #include "engine/WordToken.h"
 #include "synonyms/DefaultSynonyms.h"
 
+#include <algorithm>
 #include <utility>
 
 // --- storage ---------------------------------------------------------------
@@ -131,23 +132,25 @@ std::string CSynonymList::GetMember(int position, int k) const
     return group->GetMember(k);
 }
 
-const std::vector<int>& CSynonymList::GroupsHolding(const std::string& word) const
+const CWordIndex& CSynonymList::Index() const
 {
     if (!m_bIndexValid) {
-        m_index.clear();
+        m_index.Clear();
         for (const auto& group : m_synonymGroups) {
-            const int position = group->GetPosition();
-            for (const auto& member : group->GetMembers()) {
-                auto& positions = m_index[member];
-                if (positions.empty() || positions.back() != position)
-                    positions.push_back(position);
+            const auto& members = group->GetMembers();
+            for (std::size_t k = 0; k < members.size(); ++k) {
+                // A group may hold a text twice (the group editor does not
+                // check); it still counts once.
+                if (std::find(members.begin(), members.begin() + static_cast<std::ptrdiff_t>(k), members[k]) !=
+                    members.begin() + static_cast<std::ptrdiff_t>(k))
+                    continue;
+                m_index.Add(members[k], group->GetPosition() * 2 + (k == 0 ? 1 : 0));
             }
         }
+        m_index.Build();
         m_bIndexValid = true;
     }
-    static const std::vector<int> none;
-    const auto found = m_index.find(word);
-    return found == m_index.end() ? none : found->second;
+    return m_index;
 }
 
 int CSynonymList::CollectGroups(CWordToken& token) const
@@ -155,17 +158,17 @@ int CSynonymList::CollectGroups(CWordToken& token) const
     token.ClearGroups();
     if (m_synonymGroups.empty())
         return 0;
-    const std::string word = ToLowerAscii(token.GetText());
-    const auto& positions = GroupsHolding(word);
-    for (const int position : positions) {
-        if (m_synonymGroups[static_cast<std::size_t>(position)]->GetHeadWord() == word)
+    const auto groups = Index().Find(ToLowerAscii(token.GetText()));
+    for (const std::int32_t group : groups) {
+        const int position = group / 2;
+        if (group % 2)
             token.SetHeadGroup(position);
         token.AddGroup(position);
     }
-    return static_cast<int>(positions.size());
+    return static_cast<int>(groups.size());
 }
 
-std::string CSynonymList::PickSynonym(const CWordToken& token)
+const std::string& CSynonymList::PickSynonym(const CWordToken& token)
 {
     int position = token.GetHeadGroup();
     if (position == -1 && token.GetGroupCount() > 0)

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/WordIndex.h"
 #include "synonyms/GroupMenu.h"
 #include "synonyms/SynonymGroup.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class CWordToken;
@@ -58,7 +58,7 @@ public:
     // last of them whose head word it is; returns how many groups hold it.
     int CollectGroups(CWordToken& token) const;
     // A replacement for a token that CollectGroups gave at least one group.
-    std::string PickSynonym(const CWordToken& token);
+    const std::string& PickSynonym(const CWordToken& token);
     GroupMenu GetGroupMenu(int position, int slot) const;
 
     // --- changes (each marks the list changed) ---------------------------
@@ -81,15 +81,16 @@ private:
     void AppendGroup(std::unique_ptr<CSynonymGroup> group);
     void Parse(std::string_view data);
     void MarkChanged();
-    const std::vector<int>& GroupsHolding(const std::string& word) const;
+    const CWordIndex& Index() const;
 
     std::vector<std::unique_ptr<CSynonymGroup>> m_synonymGroups;
     std::string m_strListFile;
     bool m_bChanged = false;
     IGroupEditor* m_pGroupEditor = nullptr;
 
-    // Member text -> ascending positions of the groups holding it. Built on
-    // the first lookup after a change, so a lookup does not scan the groups.
-    mutable std::unordered_map<std::string, std::vector<int>> m_index;
+    // Member text -> the groups holding it, ascending, each as position * 2
+    // plus 1 when the member is the group's head word. Built on the first
+    // lookup after a change, so a lookup does not scan the groups.
+    mutable CWordIndex m_index;
     mutable bool m_bIndexValid = false;
 };
