@@ -8,14 +8,23 @@ CRandomGenerator::CRandomGenerator()
 
 void CRandomGenerator::Seed(std::uint32_t seed)
 {
-    std::uint32_t x = seed | 1u;
+    // The state is filled when the first output is due: most generators
+    // are seeded twice (at construction, then by their owner) and many
+    // groups are never drawn from.
+    m_bSeedPending = true;
+    m_left = 0;
+    m_seed = seed;
+}
+
+void CRandomGenerator::FillSeedState()
+{
+    std::uint32_t x = m_seed | 1u;
     m_state[0] = x;
     for (int i = 1; i < N; ++i) {
         x *= 69069u;
         m_state[i] = x;
     }
-    m_left = 0;
-    m_seed = seed;
+    m_bSeedPending = false;
 }
 
 std::uint32_t CRandomGenerator::Next()
@@ -35,6 +44,8 @@ int CRandomGenerator::RandomIndex(int n)
 
 std::uint32_t CRandomGenerator::Reload()
 {
+    if (m_bSeedPending)
+        FillSeedState();
     constexpr std::uint32_t upperMask = 0x80000000u;
     constexpr std::uint32_t lowerMask = 0x7FFFFFFFu;
     constexpr std::uint32_t matrix = 0x9908B0DFu;

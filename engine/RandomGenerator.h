@@ -25,10 +25,12 @@ private:
     static constexpr int M = 397;
 
     std::uint32_t Reload();
+    void FillSeedState();
     static std::uint32_t Temper(std::uint32_t y);
 
     std::array<std::uint32_t, N> m_state{};
     int m_next = 0;
     std::int32_t m_left = -1;
     std::uint32_t m_seed = 0;
+    bool m_bSeedPending = false;
 };
