@@ -1,0 +1,174 @@
+#include "cli/BatchRun.h"
+
+#include "cli/PrefixedMessages.h"
+#include "cli/ProgressBar.h"
+#include "engine/HyperlinkTable.h"
+#include "engine/Inserts.h"
+#include "engine/ProcessingRun.h"
+#include "engine/TickClock.h"
+
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// With a seed, every generator made while the run lives starts from it.
+class CSeededTick
+{
+public:
+    explicit CSeededTick(const std::optional<std::uint32_t>& seed)
+        : m_bSeeded(seed.has_value())
+    {
+        if (m_bSeeded)
+            TickClock::SetSource([tick = *seed] { return tick; });
+    }
+    ~CSeededTick()
+    {
+        if (m_bSeeded)
+            TickClock::SetSource({});
+    }
+    CSeededTick(const CSeededTick&) = delete;
+    CSeededTick& operator=(const CSeededTick&) = delete;
+
+private:
+    bool m_bSeeded;
+};
+
+} // namespace
+
+CBatchRun::CBatchRun(const CliOptions& options, std::ostream& out, std::ostream& err, bool showProgress)
+    : m_options(options)
+    , m_out(out)
+    , m_err(err)
+    , m_bShowProgress(showProgress)
+{
+}
+
+int CBatchRun::Run()
+{
+    // Before the synonym list is loaded: each group seeds its generator
+    // from the tick when it is made.
+    CSeededTick tick(m_options.seed);
+    if (const int status = Prepare(); status != EXIT_ALL_DONE)
+        return status;
+    FillIgnoreList();
+    return ProcessInputs() ? EXIT_ALL_DONE : EXIT_SOME_FAILED;
+}
+
+int CBatchRun::Prepare()
+{
+    std::string error;
+    if (!m_inputs.Read(m_options.input, error))
+        return UsageError(error);
+    if (!LoadSynonyms())
+        return UsageError("cannot load the synonym file '" + m_options.synonymFile +
+                          "' (missing, unreadable or empty)");
+    if (!MakeOutputFolder(error))
+        return UsageError("cannot use the output folder '" + m_options.outputDir + "': " + error);
+    return EXIT_ALL_DONE;
+}
+
+bool CBatchRun::LoadSynonyms()
+{
+    if (m_options.synonymFile.empty())
+        return m_synonyms.LoadDefault();
+    return m_synonyms.LoadFromFile(m_options.synonymFile);
+}
+
+bool CBatchRun::MakeOutputFolder(std::string& error)
+{
+    std::error_code ec;
+    fs::create_directories(m_options.outputDir, ec);
+    std::error_code statusError;
+    if (!fs::is_directory(m_options.outputDir, statusError)) {
+        error = ec ? ec.message() : "not a folder";
+        return false;
+    }
+    m_strOutputFolder = CInputSet::WithOneTrailingSlash(m_options.outputDir);
+    return true;
+}
+
+// As the wizard does: the words of every input's first line, in list order,
+// before any file is processed; then the words asked for by name.
+void CBatchRun::FillIgnoreList()
+{
+    if (m_options.titleIgnore) {
+        for (const auto& entry : m_inputs.GetEntries())
+            m_ignoreList.LoadFirstLine(entry.path);
+    }
+    for (const auto& word : m_options.ignoreWords)
+        m_ignoreList.AddWord(word);
+}
+
+bool CBatchRun::ProcessInputs()
+{
+    ProcessingOptions options = ToProcessingOptions(m_options, m_inputs, m_strOutputFolder);
+    std::unique_ptr<CProgressBar> progress;
+    if (m_bShowProgress)
+        progress = std::make_unique<CProgressBar>(m_err);
+    CPrefixedMessages messages(m_err, progress.get());
+
+    CProcessingRun run(&m_synonyms, &m_ignoreList, &messages);
+    run.Begin(options);
+    if (m_options.seed)
+        SeedTemplateDraw(*m_options.seed);
+
+    m_out << CProcessingRun::RESULTS_HEADING << '\n';
+    bool allDone = true;
+    const auto& entries = m_inputs.GetEntries();
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        if (progress)
+            progress->Show(static_cast<int>(k + 1), static_cast<int>(entries.size()), entries[k].name);
+        const std::string outputPath =
+            CProcessingRun::OutputNameOf(options.m_strOutput, entries[k].name, options.m_strFormat);
+        // Each input's links are put back when its copies are written, so
+        // the table can start empty for every input: a batch of thousands
+        // of articles never runs out of its 5,000 entries.
+        ClearHyperlinks();
+        const bool done = run.ProcessInput(entries[k].path, outputPath);
+        allDone = allDone && done;
+        m_out << CProcessingRun::ResultLine(done, outputPath) << '\n';
+    }
+    if (progress)
+        progress->Clear();
+    m_out.flush();
+    return allDone;
+}
+
+int CBatchRun::UsageError(const std::string& error)
+{
+    m_err << CPrefixedMessages::Line(error);
+    return EXIT_USAGE_ERROR;
+}
+
+ProcessingOptions CBatchRun::ToProcessingOptions(const CliOptions& cli, const CInputSet& inputs,
+                                                 const std::string& outputFolder)
+{
+    ProcessingOptions options;
+    options.m_bMultipleFiles = inputs.IsMultipleFiles();
+    options.m_strInput = inputs.GetInput();
+    for (const auto& entry : inputs.GetEntries())
+        options.m_inputFiles.push_back(entry.name);
+    if (!inputs.IsMultipleFiles() && !inputs.GetEntries().empty())
+        options.m_strFileName = inputs.GetEntries().front().name;
+    options.m_strOutput = outputFolder;
+
+    options.m_nLevel = cli.level;
+    options.m_nCopies = cli.copies;
+    options.m_strFormat = "*." + cli.format;
+
+    options.m_strKeyword = cli.keyword;
+    options.m_bHeader = cli.header;
+    options.m_bMiddle = cli.middle;
+    options.m_bFooter = cli.footer;
+    options.m_bHeaderBelowTitle = cli.headerBelowTitle;
+    options.m_strHeader = cli.headerText;
+    options.m_strMiddle = cli.middleText;
+    options.m_strFooter = cli.footerText;
+    for (std::size_t i = 0; i < cli.blocks.size() && i < options.m_strText.size(); ++i)
+        options.m_strText[i] = cli.blocks[i];
+    return options;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "cli/CommandLine.h"
+#include "cli/InputSet.h"
+#include "engine/ExceptionList.h"
+#include "engine/ProcessingOptions.h"
+#include "synonyms/SynonymList.h"
+
+#include <ostream>
+#include <string>
+
+enum ExitCode {
+    EXIT_ALL_DONE = 0,
+    EXIT_SOME_FAILED = 1,
+    EXIT_USAGE_ERROR = 2,
+};
+
+// One batch run of quillmere-cli: checks INPUT, the synonym file and the
+// output folder, fills the keywords to ignore, then lets the engine's
+// processing run rewrite every input, listing the results on out. Messages
+// and errors go to err.
+class CBatchRun
+{
+public:
+    CBatchRun(const CliOptions& options, std::ostream& out, std::ostream& err, bool showProgress);
+
+    // Returns the exit status (see ExitCode).
+    int Run();
+
+    // The run's choices in the engine's terms.
+    static ProcessingOptions ToProcessingOptions(const CliOptions& cli, const CInputSet& inputs,
+                                                 const std::string& outputFolder);
+
+private:
+    int Prepare();
+    bool LoadSynonyms();
+    bool MakeOutputFolder(std::string& error);
+    void FillIgnoreList();
+    bool ProcessInputs();
+    int UsageError(const std::string& error);
+
+    const CliOptions& m_options;
+    std::ostream& m_out;
+    std::ostream& m_err;
+    bool m_bShowProgress;
+
+    CInputSet m_inputs;
+    CSynonymList m_synonyms;
+    CExceptionList m_ignoreList;
+    std::string m_strOutputFolder; // ends with exactly one "/"
+};

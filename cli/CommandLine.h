@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/InsertList.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Everything quillmere-cli was asked to do, as read from its arguments.
+struct CliOptions
+{
+    std::string input;     // INPUT: an article or a folder of articles
+    std::string outputDir; // OUTPUT_DIR
+
+    int level = 1;               // 0..5
+    int copies = 1;              // 1..50
+    std::string format = "txt";  // "txt", "htm" or "php"
+    std::string synonymFile;     // empty: the built-in list
+
+    std::string keyword;
+    bool header = false;
+    bool middle = false;
+    bool footer = false;
+    bool headerBelowTitle = false;
+    std::string headerText;
+    std::string middleText;
+    std::string footerText;
+    std::vector<std::string> blocks; // non-empty texts only, at most MAX_TEXT_BLOCKS
+
+    std::vector<std::string> ignoreWords;
+    bool titleIgnore = true;
+    std::optional<std::uint32_t> seed;
+    bool quiet = false;
+
+    bool operator==(const CliOptions&) const = default;
+};
+
+// The outcome of reading the arguments: what to do, with the options or
+// the reason they were refused.
+struct CommandLine
+{
+    enum class Action { Run, Help, Version, UsageError };
+
+    Action action = Action::Run;
+    CliOptions options;
+    std::string error; // set for UsageError: one line, no program name
+
+    // Reads the arguments that follow the program name. Never throws.
+    static CommandLine Parse(const std::vector<std::string>& args);
+
+    static std::string HelpText();
+    static std::string VersionText();
+
+    // A line feed that does not follow a carriage return becomes CR LF.
+    static std::string ToCrLf(const std::string& text);
+};

@@ -1,0 +1,369 @@
+// The built quillmere-cli, run as a separate process on small fixtures.
+#include "CliProcess.h"
+#include "TestSupport.h"
+#include "engine/Inserts.h"
+#include "engine/ParagraphTemplates.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Args = std::vector<std::string>;
+using Names = std::vector<std::string>;
+
+// A list of the tests' own, so that no test depends on the built-in one.
+const std::string SYNONYMS = "quick/fast/rapid/swift\r\n"
+                             "big/large/huge/vast\r\n"
+                             "happy/glad/cheerful/merry\r\n"
+                             "garden/yard/plot/lawn\r\n";
+
+// A title line, then 40 sentences holding 160 words the list knows (more
+// than 100 are needed for any replacement).
+std::string Article(const std::string& title)
+{
+    std::string text = title + "\r\n\r\n";
+    for (int i = 0; i < 40; ++i) {
+        text += "The quick dog saw a big happy garden.";
+        text += (i % 8 == 7) ? "\r\n\r\n" : " ";
+    }
+    return text;
+}
+
+const std::string NO_KNOWN_WORDS = "Plain Title\r\n\r\nNothing in here is on the list at all.\r\n";
+
+// How often word occurs as a whole word, letter case ignored.
+int CountWord(const std::string& text, const std::string& word)
+{
+    int count = 0;
+    std::string current;
+    const auto finish = [&] {
+        if (current == word)
+            ++count;
+        current.clear();
+    };
+    for (const char c : text) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))
+            current += static_cast<char>(c | 0x20);
+        else
+            finish();
+    }
+    finish();
+    return count;
+}
+
+Names ListFolder(const std::string& folder)
+{
+    Names names;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// An input folder, an output folder (not made yet) and the test list.
+class Workspace
+{
+public:
+    Workspace() { fs::create_directory(m_root.Path() / "in"); }
+
+    std::string In(const std::string& name = "") const { return m_root.File("in/" + name); }
+    std::string Out(const std::string& name = "") const { return m_root.File("out/" + name); }
+    std::string Synonyms() const { return m_root.Write("list.txt", SYNONYMS); }
+    std::string Root(const std::string& name) const { return m_root.File(name); }
+
+    std::string AddInput(const std::string& name, const std::string& bytes) const
+    {
+        return m_root.Write("in/" + name, bytes);
+    }
+
+    // Runs on input (default: the input folder) into output (default: the
+    // output folder), with the test list.
+    CliResult Run(Args options, const std::string& input = "", const std::string& output = "") const
+    {
+        options.insert(options.end(), {"--synonyms", Synonyms(), input.empty() ? In() : input,
+                                       output.empty() ? m_root.File("out") : output});
+        return RunCli(options);
+    }
+
+    // The results list for these outputs, all in the output folder.
+    std::string Results(const std::vector<std::pair<bool, std::string>>& lines) const
+    {
+        std::string text = "Processed files:\n";
+        for (const auto& [done, name] : lines)
+            text += (done ? "done   :" : "failed :") + Out(name) + "\n";
+        return text;
+    }
+
+private:
+    TempFolder m_root;
+};
+
+// --- results list and exit status --------------------------------------------
+
+TEST(CliResults, EveryInputIsListedAndTheStatusTellsWhetherAllWereDone)
+{
+    const struct
+    {
+        const char* what;
+        std::map<std::string, std::string> inputs;
+        const char* single; // processed alone instead of the folder, when set
+        std::vector<std::pair<bool, std::string>> lines;
+        int exitCode;
+        Names outputs;
+    } cases[] = {
+        {"all done", {{"one.txt", Article("One")}, {"two.txt", Article("Two")}}, nullptr,
+         {{true, "one.txt"}, {true, "two.txt"}}, 0, {"one.txt", "two.txt"}},
+        {"empty and unknown-word inputs fail, the run goes on",
+         {{"empty.txt", ""}, {"good.txt", Article("Good")}, {"plain.txt", NO_KNOWN_WORDS}}, nullptr,
+         {{false, "empty.txt"}, {true, "good.txt"}, {false, "plain.txt"}}, 1, {"good.txt"}},
+        {"folder without inputs", {{"notes.md", Article("Notes")}}, nullptr, {}, 0, {}},
+        {"single file done", {{"one.txt", Article("One")}}, "one.txt", {{true, "one.txt"}}, 0, {"one.txt"}},
+        {"single file failed", {{"plain.txt", NO_KNOWN_WORDS}}, "plain.txt", {{false, "plain.txt"}}, 1, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Workspace space;
+        for (const auto& [name, bytes] : c.inputs)
+            space.AddInput(name, bytes);
+        const CliResult result = space.Run({"--level", "2"}, c.single ? space.In(c.single) : "");
+        EXPECT_EQ(result.out, space.Results(c.lines));
+        EXPECT_EQ(result.err, ""); // no messages, and no progress bar off a terminal
+        EXPECT_EQ(result.exitCode, c.exitCode);
+        EXPECT_EQ(ListFolder(space.Out()), c.outputs);
+    }
+}
+
+TEST(CliResults, FolderTakesItsTxtFilesInListOrder)
+{
+    Workspace space;
+    space.AddInput("c.text", Article("Gamma"));
+    space.AddInput("B.TXT", Article("Beta"));
+    space.AddInput("a.txt", Article("Alpha"));
+    fs::create_directory(space.In("d.txt"));
+    space.AddInput("d.txt/e.txt", Article("Inner"));
+
+    const CliResult result = space.Run({});
+    EXPECT_EQ(result.out, space.Results({{true, "a.txt"}, {true, "B.txt"}}));
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(ListFolder(space.Out()), (Names{"B.txt", "a.txt"}));
+    EXPECT_TRUE(ReadBytes(space.Out("B.txt")).starts_with("Beta\r\n"));
+}
+
+TEST(CliResults, LaterInputWithTheSameOutputNameOverwrites)
+{
+    Workspace space;
+    space.AddInput("x.txt", Article("Omega"));
+    space.AddInput("x.TXT", Article("Alpha")); // comes first: "T" is below "t"
+
+    const CliResult result = space.Run({"--level", "3"});
+    EXPECT_EQ(result.out, space.Results({{true, "x.txt"}, {true, "x.txt"}}));
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(ListFolder(space.Out()), (Names{"x.txt"}));
+    EXPECT_TRUE(ReadBytes(space.Out("x.txt")).starts_with("Omega\r\n"));
+}
+
+TEST(CliResults, UsageErrorsPrintNothingOnStdoutAndExitTwo)
+{
+    Workspace space;
+    const std::string article = space.AddInput("news.txt", Article("News"));
+    fs::create_directory(space.Root("list-folder"));
+    const std::string emptyList = space.AddInput("../empty-list.txt", "");
+    const std::string aFile = space.AddInput("../plain-file", "x");
+
+    const struct
+    {
+        Args args;
+        const char* errorHolds;
+    } cases[] = {
+        {{"--bogus", space.In(), space.Out()}, "unknown option '--bogus'"},
+        {{"--level", "9", space.In(), space.Out()}, "--level: '9'"},
+        {{"--copies=0", space.In(), space.Out()}, "--copies: '0'"},
+        {{"--seed", "x", space.In(), space.Out()}, "--seed: 'x'"},
+        {{"--format", "pdf", space.In(), space.Out()}, "--format: 'pdf'"},
+        {{"--block=1", "--block=2", "--block=3", "--block=4", "--block=5", "--block=6", space.In(), space.Out()},
+         "at most 5 text blocks"},
+        {{space.In()}, "missing OUTPUT_DIR"},
+        {{}, "missing INPUT"},
+        {{space.In("missing.txt"), space.Out()}, "cannot find INPUT"},
+        {{space.In(), aFile + "/out"}, "cannot use the output folder"},
+        // A synonym file that cannot be loaded never falls back to the built-in list.
+        {{"--synonyms", space.Root("missing-list.txt"), article, space.Out()}, "cannot load the synonym file"},
+        {{"--synonyms", emptyList, article, space.Out()}, "cannot load the synonym file"},
+        {{"--synonyms", space.Root("list-folder"), article, space.Out()}, "cannot load the synonym file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.errorHolds);
+        const CliResult result = RunCli(c.args);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_TRUE(result.err.starts_with("quillmere-cli: ")) << result.err;
+        EXPECT_NE(result.err.find(c.errorHolds), std::string::npos) << result.err;
+        EXPECT_FALSE(Exists(space.Out()));
+    }
+}
+
+TEST(CliResults, HelpAndVersionGoToStdout)
+{
+    const CliResult help = RunCli({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.starts_with("Usage: quillmere-cli [OPTIONS] INPUT OUTPUT_DIR\n")) << help.out;
+    EXPECT_EQ(help.err, "");
+
+    const CliResult version = RunCli({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, std::string("quillmere-cli ") + QUILLMERE_VERSION + "\n");
+}
+
+// --- outputs -------------------------------------------------------------------
+
+TEST(CliOutputs, OutputNamesAndCopiesFollowTheEngine)
+{
+    const struct
+    {
+        const char* input;
+        Args options;
+        const char* listed;
+        Names written;
+    } cases[] = {
+        {"news.txt", {"-f", "htm"}, "news.htm", {"news.htm"}},
+        {"readme.text", {"--format=htm"}, "readme.thtm", {"readme.thtm"}},
+        {"news.txt", {"-c", "3", "-f", "php"}, "news.php",
+         {"news (copy #1).php", "news (copy #2).php", "news (copy #3).php"}},
+        {"Notes.TXT", {"--copies", "2"}, "Notes.txt", {"Notes (copy #1).txt", "Notes (copy #2).txt"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        Workspace space;
+        const std::string input = space.AddInput(c.input, Article("Title"));
+        // A missing output folder is made, with its parents.
+        const std::string output = space.Root("out/deeper/still");
+        const CliResult result = space.Run(c.options, input, output);
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(result.out, "Processed files:\ndone   :" + output + "/" + c.listed + "\n");
+        EXPECT_EQ(ListFolder(output), c.written);
+    }
+}
+
+TEST(CliOutputs, SameSeedGivesByteIdenticalOutputs)
+{
+    Workspace space;
+    space.AddInput("a.txt", Article("First"));
+    space.AddInput("b.txt", Article("Second"));
+    // Generated paragraphs too: their template draw follows the seed.
+    const Args options = {"-l", "5", "-c", "2", "-f", "htm", "--header", "", "--footer", " ", "-k", "yard"};
+    const auto runWithSeed = [&](const std::string& seed, const std::string& output) {
+        Args args = options;
+        args.insert(args.end(), {"--seed", seed});
+        EXPECT_EQ(space.Run(args, "", space.Root(output)).exitCode, 0);
+        std::map<std::string, std::string> files;
+        for (const auto& name : ListFolder(space.Root(output)))
+            files[name] = ReadBytes(space.Root(output + "/" + name));
+        return files;
+    };
+
+    const auto first = runWithSeed("7", "first");
+    const auto second = runWithSeed("7", "second");
+    const auto other = runWithSeed("8", "other");
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_EQ(first, second);
+    EXPECT_NE(first, other);
+    // The outputs are rewritten, not copies of the input.
+    EXPECT_LT(CountWord(first.at("a (copy #1).htm"), "quick"), 40);
+    // The first input's header is the first template drawn from the seed.
+    SeedTemplateDraw(7);
+    const std::string header = FillTemplate(HeaderTemplates()[DrawTemplateNumber() % TEMPLATES_PER_SECTION], "yard");
+    EXPECT_TRUE(first.at("a (copy #1).htm").starts_with("<html><head></head><body>" + header + "<h2>"));
+}
+
+TEST(CliOutputs, TitleWordsAndIgnoredWordsAreNeverReplaced)
+{
+    const struct
+    {
+        const char* what;
+        Args options;
+        const char* word; // in every sentence of a.txt
+        bool kept;
+    } cases[] = {
+        // "garden" is in the title of b.txt only, which comes after a.txt.
+        {"every input's title, before any file", {}, "garden", true},
+        {"--no-title-ignore", {"--no-title-ignore"}, "garden", false},
+        {"--ignore, any case", {"--ignore", "QUICK"}, "quick", true},
+        {"--ignore with --no-title-ignore", {"--no-title-ignore", "--ignore=quick"}, "quick", true},
+        {"other words", {}, "quick", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Workspace space;
+        const std::string article = Article("Alpha Notes");
+        space.AddInput("a.txt", article);
+        space.AddInput("b.txt", Article("Garden Notes"));
+        Args args = c.options;
+        args.insert(args.end(), {"--level", "5", "--seed", "11"});
+        ASSERT_EQ(space.Run(args).exitCode, 0);
+        const std::string output = ReadBytes(space.Out("a.txt"));
+        if (c.kept)
+            EXPECT_EQ(CountWord(output, c.word), CountWord(article, c.word));
+        else
+            EXPECT_LT(CountWord(output, c.word), CountWord(article, c.word));
+    }
+}
+
+TEST(CliOutputs, InsertedTextsGetCrLfAndTheHeaderCanFollowTheTitle)
+{
+    Workspace space;
+    const std::string input = space.AddInput("news.txt", Article("Garden News"));
+    const CliResult result = space.Run(
+        {"-l", "0", "--header", "Head\nline", "--header-below-title", "--block", "first\nsecond"}, input);
+    ASSERT_EQ(result.exitCode, 0);
+    const std::string output = ReadBytes(space.Out("news.txt"));
+    EXPECT_TRUE(output.starts_with("Garden News\r\n")) << output;
+    EXPECT_NE(output.find("\r\nHead\r\nline\r\n"), std::string::npos) << output;
+    EXPECT_NE(output.find("first\r\nsecond"), std::string::npos) << output;
+    EXPECT_EQ(output.find("first\nsecond"), std::string::npos) << output;
+}
+
+// --- messages ------------------------------------------------------------------
+
+TEST(CliMessages, FailedWriteIsReportedOnStderr)
+{
+    Workspace space;
+    space.AddInput("news.txt", Article("News"));
+    fs::create_directories(space.Out("news.txt")); // a folder where the output goes
+
+    const CliResult result = space.Run({});
+    EXPECT_EQ(result.err, "quillmere-cli: Error CreateFile code=" + std::to_string(EISDIR) + "\n");
+    // As in the wizard, an input that was read and rewritten counts as done
+    // even when its output could not be written.
+    EXPECT_EQ(result.out, space.Results({{true, "news.txt"}}));
+    EXPECT_EQ(result.exitCode, 0);
+}
+
+} // namespace
+
+// Every input's links are put back, however many links the batch holds.
+TEST(CliOutputs, LinksSurviveBatchesOfManyLinks)
+{
+    Workspace space;
+    std::string links;
+    for (int i = 0; i < 3000; ++i)
+        links += "http://example.com/" + std::to_string(i) + " ";
+    space.AddInput("a.txt", Article("First") + links);
+    space.AddInput("b.txt", Article("Second") + links);
+    const CliResult result = space.Run({"--level", "0"});
+    ASSERT_EQ(result.exitCode, 0);
+    for (const char* name : {"a.txt", "b.txt"}) {
+        const std::string out = ReadBytes(space.Out(name));
+        EXPECT_NE(out.find("http://example.com/2999"), std::string::npos) << name;
+        EXPECT_EQ(out.find("HYPERLINK"), std::string::npos) << name;
+    }
+}
