@@ -61,8 +61,22 @@ void CExceptionList::RemoveWord(const std::string& text)
 
 bool CExceptionList::Contains(const std::string& text) const
 {
-    if (m_entries.empty())
-        return false;
+    const std::string lowered = ToLowerAscii(text);
+    return Lookup().Contains(lowered);
+}
+
+void CExceptionList::MarkToken(CWordToken& token) const
+{
+    token.SetIgnored(Contains(token.GetText()));
+}
+
+void CExceptionList::MarkToken(CWordToken& token, std::string_view lowered, std::uint32_t hash) const
+{
+    token.SetIgnored(!m_entries.empty() && !Lookup().Find(lowered, hash).empty());
+}
+
+const CWordIndex& CExceptionList::Lookup() const
+{
     if (!m_bLookupValid) {
         m_lookup.Clear();
         for (const auto& [entry, count] : m_counts)
@@ -70,12 +84,7 @@ bool CExceptionList::Contains(const std::string& text) const
         m_lookup.Build();
         m_bLookupValid = true;
     }
-    return m_lookup.Contains(ToLowerAscii(text));
-}
-
-void CExceptionList::MarkToken(CWordToken& token) const
-{
-    token.SetIgnored(Contains(token.GetText()));
+    return m_lookup;
 }
 
 namespace {

@@ -2,7 +2,9 @@
 
 #include "engine/WordIndex.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -30,6 +32,9 @@ public:
 
     // Sets the token's ignored flag: whether its lower-cased text is listed.
     void MarkToken(CWordToken& token) const;
+    // The same for a token whose text the caller has lowered and hashed
+    // (CWordIndex::Hash) already.
+    void MarkToken(CWordToken& token, std::string_view lowered, std::uint32_t hash) const;
 
     // Adds the words of the file's first line. Returns false, adding
     // nothing, when the file cannot be read or is empty.
@@ -37,6 +42,7 @@ public:
 
 private:
     void Index(const std::string& entry);
+    const CWordIndex& Lookup() const;
     void Unindex(const std::string& entry);
 
     std::vector<std::string> m_entries;

@@ -1,19 +1,27 @@
 #include "engine/ArticleProcessor.h"
 
 #include "engine/ExceptionList.h"
+#include "engine/TextUtil.h"
+#include "engine/WordIndex.h"
 #include "synonyms/SynonymList.h"
 
 int CArticleProcessor::BuildCandidates()
 {
     if (m_nTokenCount == 0)
         return 0;
+    std::string lowered;
     for (int i = 0; i < m_nTokenCount; ++i) {
         CWordToken& token = m_tokens[static_cast<std::size_t>(i)];
         if (token.GetKind() != TOKEN_WORD)
             continue;
+        // Both lists look the word up lower-cased: lower and hash it once.
+        lowered.assign(token.GetText());
+        for (char& c : lowered)
+            c = ToLowerAscii(c);
+        const std::uint32_t hash = CWordIndex::Hash(lowered);
         if (m_pIgnoreList)
-            m_pIgnoreList->MarkToken(token);
-        const int groups = m_pSynonyms ? m_pSynonyms->CollectGroups(token) : 0;
+            m_pIgnoreList->MarkToken(token, lowered, hash);
+        const int groups = m_pSynonyms ? m_pSynonyms->CollectGroups(token, lowered, hash) : 0;
         if (groups >= 1)
             m_candidates.push_back(i);
     }

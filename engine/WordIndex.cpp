@@ -23,6 +23,7 @@ void CWordIndex::Add(std::string_view key, std::int32_t value)
 void CWordIndex::Clear()
 {
     m_pending.clear();
+    m_filter.clear();
     m_slots.clear();
     m_packed.clear();
     m_mask = 0;
@@ -47,6 +48,7 @@ void CWordIndex::Build()
         slotCount *= 2;
     std::vector<Slot> slots(slotCount);
     std::vector<std::int32_t> packed;
+    std::vector<std::uint64_t> filter(FILTER_BITS / 64);
     const auto mask = static_cast<std::uint32_t>(slotCount - 1);
 
     for (const Pending* entry : entries) {
@@ -62,12 +64,15 @@ void CWordIndex::Build()
         if (!entry->key.empty())
             std::memcpy(packed.data() + keyAt, entry->key.data(), entry->key.size());
 
+        const std::uint32_t bit = slot.hash >> 16;
+        filter[bit / 64] |= std::uint64_t{1} << (bit % 64);
         std::uint32_t i = slot.hash & mask;
         while (slots[i].valueCount != 0)
             i = (i + 1) & mask;
         slots[i] = slot;
     }
 
+    m_filter = std::move(filter);
     m_slots = std::move(slots);
     m_packed = std::move(packed);
     m_mask = mask;
@@ -75,11 +80,13 @@ void CWordIndex::Build()
     m_pending.shrink_to_fit();
 }
 
-std::span<const std::int32_t> CWordIndex::Find(std::string_view key) const
+std::span<const std::int32_t> CWordIndex::Find(std::string_view key, std::uint32_t hash) const
 {
     if (m_slots.empty())
         return {};
-    const std::uint32_t hash = Hash(key);
+    const std::uint32_t bit = hash >> 16;
+    if (!(m_filter[bit / 64] & (std::uint64_t{1} << (bit % 64))))
+        return {};
     for (std::uint32_t i = hash & m_mask;; i = (i + 1) & m_mask) {
         const Slot& slot = m_slots[i];
         if (slot.valueCount == 0)

@@ -20,7 +20,9 @@ public:
     void Build();
     void Clear();
 
-    std::span<const std::int32_t> Find(std::string_view key) const;
+    std::span<const std::int32_t> Find(std::string_view key) const { return Find(key, Hash(key)); }
+    // The same, for a key whose Hash the caller has already computed.
+    std::span<const std::int32_t> Find(std::string_view key, std::uint32_t hash) const;
     bool Contains(std::string_view key) const { return !Find(key).empty(); }
 
     static std::uint32_t Hash(std::string_view key);
@@ -41,6 +43,11 @@ private:
     };
 
     std::vector<Pending> m_pending;
+    // One bit per hash bucket of a few kilobytes: most words of an article
+    // are in no index, and the filter answers for them without touching the
+    // slots.
+    static constexpr std::uint32_t FILTER_BITS = 1u << 16;
+    std::vector<std::uint64_t> m_filter;
     std::vector<Slot> m_slots;
     std::vector<std::int32_t> m_packed; // per entry: its values, then its key bytes
     std::uint32_t m_mask = 0;

@@ -155,10 +155,16 @@ const CWordIndex& CSynonymList::Index() const
 
 int CSynonymList::CollectGroups(CWordToken& token) const
 {
+    const std::string lowered = ToLowerAscii(token.GetText());
+    return CollectGroups(token, lowered, CWordIndex::Hash(lowered));
+}
+
+int CSynonymList::CollectGroups(CWordToken& token, std::string_view lowered, std::uint32_t hash) const
+{
     token.ClearGroups();
     if (m_synonymGroups.empty())
         return 0;
-    const auto groups = Index().Find(ToLowerAscii(token.GetText()));
+    const auto groups = Index().Find(lowered, hash);
     for (const std::int32_t group : groups) {
         const int position = group / 2;
         if (group % 2)

@@ -57,6 +57,9 @@ public:
     // Records on the token every group holding its lower-cased text and the
     // last of them whose head word it is; returns how many groups hold it.
     int CollectGroups(CWordToken& token) const;
+    // The same for a token whose text the caller has lowered and hashed
+    // (CWordIndex::Hash) already.
+    int CollectGroups(CWordToken& token, std::string_view lowered, std::uint32_t hash) const;
     // A replacement for a token that CollectGroups gave at least one group.
     const std::string& PickSynonym(const CWordToken& token);
     GroupMenu GetGroupMenu(int position, int slot) const;
