@@ -46,6 +46,16 @@ bool WriteAll(std::FILE* file, std::string_view data)
     return data.empty() || std::fwrite(data.data(), 1, data.size(), file) == data.size();
 }
 
+// Our reads and writes are whole buffers: the stream's own buffer would only
+// add a copy, a stat call and a split write.
+std::FILE* OpenUnbuffered(const std::string& path, const char* mode)
+{
+    std::FILE* file = std::fopen(path.c_str(), mode);
+    if (file)
+        std::setvbuf(file, nullptr, _IONBF, 0);
+    return file;
+}
+
 std::string TemporaryNameBeside(const std::string& path)
 {
     static std::mt19937 generator{std::random_device{}()};
@@ -69,7 +79,7 @@ bool SyncToDisk(std::FILE* file)
 // byte of -1 reads it all.
 std::optional<std::string> ReadRegularFile(const std::string& path, int stop)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = OpenUnbuffered(path, "rb");
     if (!file)
         return std::nullopt;
     std::size_t sizeHint = 0;
@@ -113,7 +123,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path)
 WriteResult WriteWholeFile(const std::string& path, std::string_view data)
 {
     errno = 0;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::FILE* file = OpenUnbuffered(path, "wb");
     if (!file)
         return {WriteResult::CreateFailed, errno};
 
@@ -151,7 +161,7 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view data)
     std::FILE* file = nullptr;
     for (int attempt = 0; attempt < 16 && !file; ++attempt) {
         temporary = TemporaryNameBeside(target.string());
-        file = std::fopen(temporary.c_str(), "wbx");
+        file = OpenUnbuffered(temporary, "wbx");
         if (!file && errno != EEXIST)
             return false;
     }
