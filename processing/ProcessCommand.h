@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+class CArticleProcessor;
+class CExceptionList;
+class CPageInfo;
+class CSynonymList;
+class IMessageSink;
+struct ProcessingOptions;
+
+// The Process command once the wizard's choices are read: stores them in
+// the settings, runs the engine over every input and lists each result.
+// In multiple-files mode a progress window shows the current file and
+// offers Cancel, which takes effect after the file being processed.
+class CProcessCommand
+{
+public:
+    // Nothing is owned; messages may be null (standard error).
+    CProcessCommand(CSynonymList* synonyms, CExceptionList* ignoreList, IMessageSink* messages);
+
+    // In manual-edit mode manualProcessors[k] holds the edited article of
+    // input k (the single input's is element 0); an input without one
+    // fails. Blank header, middle and footer texts of options are cleared.
+    void Run(ProcessingOptions& options, const std::vector<CArticleProcessor*>& manualProcessors,
+             CPageInfo& results);
+
+    // Writes the run's choices to the settings store, in the store's order.
+    static void StoreSettings(const ProcessingOptions& options);
+
+private:
+    CSynonymList* m_pSynonyms;
+    CExceptionList* m_pIgnoreList;
+    IMessageSink* m_pMessages;
+};

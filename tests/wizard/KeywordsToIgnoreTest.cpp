@@ -1,0 +1,256 @@
+#include "WizardTestSupport.h"
+
+#include "editor/ExceptionsDialog.h"
+#include "editor/PageExceptions.h"
+#include "engine/ExceptionList.h"
+#include "processing/ProcessingDlg.h"
+#include "wizard/GradientListBox.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace WizardTest;
+
+namespace {
+
+QStringList Rows(const QListWidget* list)
+{
+    QStringList rows;
+    for (int i = 0; i < list->count(); ++i)
+        rows << list->item(i)->text();
+    return rows;
+}
+
+QStringList Entries(const CExceptionList& list)
+{
+    QStringList entries;
+    for (int i = 0; i < list.GetCount(); ++i)
+        entries << QString::fromStdString(list.GetAt(i));
+    return entries;
+}
+
+} // namespace
+
+class KeywordsToIgnoreTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void leavingTheLevelsPageFillsTheListFromTheTitles();
+    void goingBackToTheLevelsPageDiscardsHandChanges();
+    void levelZeroPreparesTheListAlthoughThePageIsSkipped();
+    void singleFileUsesItsTitleWithoutProgressWindow();
+    void addingAWord_data();
+    void addingAWord();
+    void selectingARowLetsItBeChanged();
+    void removeAndRemoveAll();
+    void exceptionsDialogEditsTheSameList();
+
+private:
+    void LeaveTheLevelsPage(const char* choice = "level1");
+    CExceptionList& List() { return m_pWizard->IgnoreList(); }
+    CGradientListBox* ListBox() { return Find<CGradientListBox>(m_pWizard, "exceptionList"); }
+
+    QTemporaryDir m_settings;
+    QTemporaryDir m_files;
+    CScriptedPrompts* m_pPrompts = nullptr;
+    CMainWizardDlg* m_pWizard = nullptr;
+};
+
+void KeywordsToIgnoreTest::initTestCase()
+{
+    QVERIFY(m_settings.isValid());
+    RedirectSettings(m_settings);
+    QDir root(m_files.path());
+    QVERIFY(root.mkpath(QStringLiteral("in")));
+    QVERIFY(root.mkpath(QStringLiteral("out")));
+    WriteBytes(m_files.filePath(QStringLiteral("in/1.txt")), "Growing Tomatoes Indoors\r\nBody text.\r\n");
+    WriteBytes(m_files.filePath(QStringLiteral("in/2.txt")), "The Best Tomatoes, a Guide\r\nMore text.\r\n");
+    WriteBytes(m_files.filePath(QStringLiteral("in/3.txt")), "Winter Garden\r\nLast text.\r\n");
+    WriteBytes(m_files.filePath(QStringLiteral("in/4.txt")), ""); // adds nothing
+}
+
+void KeywordsToIgnoreTest::init()
+{
+    ClearSettings();
+    m_pPrompts = new CScriptedPrompts;
+    m_pWizard = new CMainWizardDlg(*m_pPrompts);
+}
+
+void KeywordsToIgnoreTest::cleanup()
+{
+    delete m_pWizard;
+    delete m_pPrompts;
+}
+
+void KeywordsToIgnoreTest::LeaveTheLevelsPage(const char* choice)
+{
+    if (m_pWizard->GetPage() == 1) {
+        ChooseFolders(*m_pWizard, *m_pPrompts, m_files.filePath(QStringLiteral("in")),
+                      m_files.filePath(QStringLiteral("out")));
+        Click(m_pWizard, "nextButton");
+        Click(m_pWizard, "nextButton");
+    }
+    QCOMPARE(m_pWizard->GetPage(), 3);
+    Click(m_pWizard, choice);
+    Click(m_pWizard, "nextButton");
+}
+
+void KeywordsToIgnoreTest::leavingTheLevelsPageFillsTheListFromTheTitles()
+{
+    QStringList progress;
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, this, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<CProcessingDlg*>(window);
+            if (dialog && dialog->isVisible()) {
+                progress << dialog->windowTitle();
+                QVERIFY(!Find<QPushButton>(dialog, "cancelButton")->isVisible());
+                QVERIFY(!m_pWizard->isEnabled());
+            }
+        }
+    });
+    watcher.start(0);
+    LeaveTheLevelsPage();
+    watcher.stop();
+    QCOMPARE(progress, QStringList(4, QStringLiteral("Processing exceptions")));
+    QCOMPARE(ShownPage(*m_pWizard), QStringLiteral("exceptionsPage"));
+    const QStringList expected = {"growing", "tomatoes", "indoors", "best", "guide", "winter", "garden"};
+    QCOMPARE(Entries(List()), expected);
+    QCOMPARE(Rows(ListBox()), expected);
+    QVERIFY(m_pWizard->isEnabled());
+}
+
+void KeywordsToIgnoreTest::goingBackToTheLevelsPageDiscardsHandChanges()
+{
+    LeaveTheLevelsPage();
+    Find<QLineEdit>(m_pWizard, "wordEdit")->setText(QStringLiteral("extra"));
+    Click(m_pWizard, "addOrApply");
+    ListBox()->setCurrentRow(0);
+    Click(m_pWizard, "remove");
+    QCOMPARE(Entries(List()).first(), QStringLiteral("tomatoes"));
+    Click(m_pWizard, "backButton");
+    LeaveTheLevelsPage();
+    QCOMPARE(Entries(List()).first(), QStringLiteral("growing"));
+    QVERIFY(!Entries(List()).contains(QStringLiteral("extra")));
+}
+
+void KeywordsToIgnoreTest::levelZeroPreparesTheListAlthoughThePageIsSkipped()
+{
+    LeaveTheLevelsPage("level0");
+    QCOMPARE(m_pWizard->GetPage(), 5);
+    QCOMPARE(List().GetCount(), 7);
+}
+
+void KeywordsToIgnoreTest::singleFileUsesItsTitleWithoutProgressWindow()
+{
+    Click(m_pWizard, "singleFile");
+    m_pPrompts->picks.push_back(m_files.filePath(QStringLiteral("in/3.txt")));
+    Click(m_pWizard, "inputBrowse");
+    m_pPrompts->picks.push_back(m_files.filePath(QStringLiteral("out")));
+    Click(m_pWizard, "outputBrowse");
+    Click(m_pWizard, "nextButton");
+    Click(m_pWizard, "nextButton");
+    bool progressShown = false;
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, this, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            progressShown |= qobject_cast<CProcessingDlg*>(window) != nullptr && window->isVisible();
+    });
+    watcher.start(0);
+    LeaveTheLevelsPage();
+    watcher.stop();
+    QVERIFY(!progressShown);
+    QCOMPARE(Rows(ListBox()), (QStringList{"winter", "garden"}));
+}
+
+void KeywordsToIgnoreTest::addingAWord_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("added");
+    QTest::newRow("lowered") << "Basil" << "basil";
+    QTest::newRow("one letter refused") << "x" << QString();
+    QTest::newRow("'the' refused") << "THE" << QString();
+    QTest::newRow("present already") << "Garden" << QString();
+}
+
+void KeywordsToIgnoreTest::addingAWord()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, added);
+    LeaveTheLevelsPage();
+    QStringList expected = Rows(ListBox());
+    if (!added.isEmpty())
+        expected << added;
+    auto* edit = Find<QLineEdit>(m_pWizard, "wordEdit");
+    QTest::keyClicks(edit, typed);
+    QTest::keyClick(edit, Qt::Key_Return); // Enter adds nothing and leaves the page alone
+    QCOMPARE(m_pWizard->GetPage(), 4);
+    Click(m_pWizard, "addOrApply");
+    QCOMPARE(Rows(ListBox()), expected);
+    QCOMPARE(Entries(List()), expected);
+    QVERIFY(edit->text().isEmpty());
+    QCOMPARE(m_pWizard->focusWidget(), edit);
+}
+
+void KeywordsToIgnoreTest::selectingARowLetsItBeChanged()
+{
+    LeaveTheLevelsPage();
+    auto* button = Find<QPushButton>(m_pWizard, "addOrApply");
+    auto* edit = Find<QLineEdit>(m_pWizard, "wordEdit");
+    QCOMPARE(button->text(), QStringLiteral("Add new"));
+    ListBox()->setCurrentRow(2);
+    QCOMPARE(button->text(), QStringLiteral("Apply changes"));
+    QCOMPARE(edit->text(), QStringLiteral("indoors"));
+    edit->setText(QStringLiteral("Outdoors"));
+    Click(m_pWizard, "addOrApply");
+    QCOMPARE(Entries(List()).at(2), QStringLiteral("outdoors"));
+    QCOMPARE(ListBox()->item(2)->text(), QStringLiteral("outdoors"));
+    QCOMPARE(ListBox()->count(), 7);
+    QCOMPARE(button->text(), QStringLiteral("Add new"));
+    QVERIFY(edit->text().isEmpty());
+}
+
+void KeywordsToIgnoreTest::removeAndRemoveAll()
+{
+    LeaveTheLevelsPage();
+    Click(m_pWizard, "remove"); // nothing selected: nothing happens
+    QCOMPARE(List().GetCount(), 7);
+    ListBox()->setCurrentRow(1);
+    Click(m_pWizard, "remove");
+    QCOMPARE(Entries(List()), (QStringList{"growing", "indoors", "best", "guide", "winter", "garden"}));
+    QCOMPARE(Rows(ListBox()), Entries(List()));
+    QCOMPARE(Find<QPushButton>(m_pWizard, "addOrApply")->text(), QStringLiteral("Add new"));
+    QVERIFY(ListBox()->selectedItems().isEmpty());
+    Click(m_pWizard, "remove"); // nothing selected any more
+    QCOMPARE(List().GetCount(), 6);
+    Click(m_pWizard, "removeAll");
+    QCOMPARE(List().GetCount(), 0);
+    QCOMPARE(ListBox()->count(), 0);
+    QVERIFY(m_pPrompts->questions.isEmpty());
+}
+
+void KeywordsToIgnoreTest::exceptionsDialogEditsTheSameList()
+{
+    LeaveTheLevelsPage();
+    CExceptionsDialog dialog(&List(), m_pWizard);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("List of the exceptions"));
+    QCOMPARE(Rows(Find<CGradientListBox>(&dialog, "exceptionList")), Entries(List()));
+    Find<QLineEdit>(&dialog, "wordEdit")->setText(QStringLiteral("Herbs"));
+    Click(&dialog, "addOrApply");
+    QCOMPARE(Entries(List()).last(), QStringLiteral("herbs"));
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(dialog.isVisible());
+    dialog.close();
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+QTEST_MAIN(KeywordsToIgnoreTest)
+#include "KeywordsToIgnoreTest.moc"

@@ -1,0 +1,248 @@
+#include "WizardTestSupport.h"
+
+#include "engine/ArticleProcessor.h"
+#include "engine/HyperlinkTable.h"
+#include "engine/WordToken.h"
+#include "wizard/ManualPageFactory.h"
+#include "wizard/PageInfo.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace WizardTest;
+
+namespace {
+
+// Stands in for the manual editor: a page that loads its article into the
+// processor and shows the path; the test edits the processor directly.
+class CFakeManualPages : public IManualPageFactory
+{
+public:
+    std::unique_ptr<QWidget> CreatePage(QWidget* parent, CSynonymList*, CArticleProcessor* processor,
+                                        const std::string& path) override
+    {
+        processor->LoadArticle(path);
+        auto page = std::make_unique<QWidget>(parent);
+        auto* layout = new QVBoxLayout(page.get());
+        layout->addWidget(new QLabel(QString::fromStdString(path), page.get()));
+        page->setProperty("path", QString::fromStdString(path));
+        processors.push_back(processor);
+        ++built;
+        return page;
+    }
+
+    std::vector<CArticleProcessor*> processors;
+    int built = 0;
+};
+
+} // namespace
+
+class ManualEditPagesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void pagesRunThroughOneManualPagePerInput();
+    void manualPagesShowTheirInputsInListOrder();
+    void pagesAreKeptUntilTheInputChoiceChanges_data();
+    void pagesAreKeptUntilTheInputChoiceChanges();
+    void singleFileGivesOnePage();
+    void runWritesTheEditedArticlesOnce();
+    void newWorkKeepsTheLinksOfEditedArticles();
+
+private:
+    QString In(const QString& name = QString()) const { return m_files.filePath(QStringLiteral("in/") + name); }
+    QString Out(const QString& name = QString()) const { return m_files.filePath(QStringLiteral("out/") + name); }
+    void GoToManualPages();
+    QString ShownPath() const;
+
+    QTemporaryDir m_settings;
+    QTemporaryDir m_files;
+    CScriptedPrompts* m_pPrompts = nullptr;
+    CFakeManualPages* m_pPages = nullptr;
+    CMainWizardDlg* m_pWizard = nullptr;
+};
+
+void ManualEditPagesTest::initTestCase()
+{
+    QVERIFY(m_settings.isValid());
+    RedirectSettings(m_settings);
+}
+
+void ManualEditPagesTest::init()
+{
+    ClearSettings();
+    QDir root(m_files.path());
+    root.removeRecursively();
+    QVERIFY(root.mkpath(QStringLiteral("in")));
+    QVERIFY(root.mkpath(QStringLiteral("out")));
+    WriteBytes(In(QStringLiteral("a.txt")), "First title\r\nA big house.\r\n");
+    WriteBytes(In(QStringLiteral("B.txt")), "Second title\r\nSee http://example.com/page for a big house.\r\n");
+    WriteBytes(In(QStringLiteral("c.txt")), "Third title\r\nA small house.\r\n");
+    ClearHyperlinks();
+    m_pPrompts = new CScriptedPrompts;
+    m_pPages = new CFakeManualPages;
+    m_pWizard = new CMainWizardDlg(*m_pPrompts);
+    m_pWizard->SetManualPageFactory(m_pPages);
+}
+
+void ManualEditPagesTest::cleanup()
+{
+    delete m_pWizard;
+    delete m_pPages;
+    delete m_pPrompts;
+}
+
+void ManualEditPagesTest::GoToManualPages()
+{
+    if (m_pWizard->GetPage() == 1) {
+        ChooseFolders(*m_pWizard, *m_pPrompts, In(), Out());
+        Click(m_pWizard, "nextButton");
+        Click(m_pWizard, "nextButton");
+    }
+    Click(m_pWizard, "manualEdit");
+    Click(m_pWizard, "nextButton");
+    Click(m_pWizard, "nextButton");
+}
+
+QString ManualEditPagesTest::ShownPath() const
+{
+    QWidget* shown = Find<QStackedWidget>(m_pWizard, "pageArea")->currentWidget();
+    return shown->property("path").toString();
+}
+
+void ManualEditPagesTest::pagesRunThroughOneManualPagePerInput()
+{
+    GoToManualPages();
+    QCOMPARE(m_pWizard->GetManualPageCount(), 3);
+    QList<int> seen = {m_pWizard->GetPage()};
+    while (m_pWizard->GetPage() != 8) {
+        Click(m_pWizard, "nextButton");
+        seen << m_pWizard->GetPage();
+    }
+    QCOMPARE(seen, (QList<int>{100, 101, 102, 5, 6, 7, 8}));
+    seen.clear();
+    while (m_pWizard->GetPage() != 1) {
+        Click(m_pWizard, "backButton");
+        seen << m_pWizard->GetPage();
+        if (m_pWizard->GetPage() >= 100) {
+            QVERIFY(Find<QPushButton>(m_pWizard, "backButton")->isEnabled());
+            QVERIFY(Find<QPushButton>(m_pWizard, "nextButton")->isEnabled());
+            QVERIFY(!Find<QPushButton>(m_pWizard, "processButton")->isEnabled());
+        }
+    }
+    QCOMPARE(seen, (QList<int>{7, 6, 5, 102, 101, 100, 4, 3, 2, 1}));
+}
+
+void ManualEditPagesTest::manualPagesShowTheirInputsInListOrder()
+{
+    GoToManualPages();
+    QStringList paths;
+    for (int i = 0; i < 3; ++i) {
+        paths << ShownPath();
+        Click(m_pWizard, "nextButton");
+    }
+    QCOMPARE(paths, (QStringList{In("a.txt"), In("B.txt"), In("c.txt")}));
+    QCOMPARE(ShownPage(*m_pWizard), QStringLiteral("headersPage"));
+}
+
+void ManualEditPagesTest::pagesAreKeptUntilTheInputChoiceChanges_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("rebuilt");
+    QTest::newRow("back to the files page untouched") << "none" << false;
+    QTest::newRow("input folder chosen again") << "files" << true;
+    QTest::newRow("keywords page left at a level") << "level" << true;
+    QTest::newRow("level 0 skips the keywords page") << "level0" << false;
+}
+
+void ManualEditPagesTest::pagesAreKeptUntilTheInputChoiceChanges()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, rebuilt);
+    GoToManualPages();
+    QCOMPARE(m_pPages->built, 3);
+    while (m_pWizard->GetPage() != 3)
+        Click(m_pWizard, "backButton");
+    if (change == QLatin1String("level") || change == QLatin1String("level0")) {
+        Click(m_pWizard, change == QLatin1String("level") ? "level2" : "level0");
+        while (m_pWizard->GetPage() != 5)
+            Click(m_pWizard, "nextButton");
+        while (m_pWizard->GetPage() != 3)
+            Click(m_pWizard, "backButton");
+    } else {
+        while (m_pWizard->GetPage() != 1)
+            Click(m_pWizard, "backButton");
+        if (change == QLatin1String("files")) {
+            m_pPrompts->picks.push_back(In());
+            Click(m_pWizard, "inputBrowse");
+        }
+        Click(m_pWizard, "nextButton");
+        Click(m_pWizard, "nextButton");
+    }
+    GoToManualPages();
+    QCOMPARE(m_pPages->built, rebuilt ? 6 : 3);
+    QCOMPARE(m_pWizard->GetPage(), 100);
+}
+
+void ManualEditPagesTest::singleFileGivesOnePage()
+{
+    Click(m_pWizard, "singleFile");
+    m_pPrompts->picks.push_back(In(QStringLiteral("c.txt")));
+    Click(m_pWizard, "inputBrowse");
+    m_pPrompts->picks.push_back(Out());
+    Click(m_pWizard, "outputBrowse");
+    Click(m_pWizard, "nextButton");
+    Click(m_pWizard, "nextButton");
+    GoToManualPages();
+    QCOMPARE(m_pWizard->GetManualPageCount(), 1);
+    QCOMPARE(ShownPath(), In("c.txt"));
+    Click(m_pWizard, "nextButton");
+    QCOMPARE(m_pWizard->GetPage(), 5);
+}
+
+void ManualEditPagesTest::runWritesTheEditedArticlesOnce()
+{
+    GoToManualPages();
+    // The user replaces "big" in the first article by hand.
+    CArticleProcessor* first = m_pPages->processors.at(0);
+    for (int i = 0; i < first->GetTokenCount(); ++i) {
+        if (first->GetToken(i)->GetText() == "big")
+            first->GetToken(i)->SetTextKeepCase("huge");
+    }
+    while (m_pWizard->GetPage() != 8)
+        Click(m_pWizard, "nextButton");
+    Click(m_pWizard, "processButton");
+    QCOMPARE(Find<CPageInfo>(m_pWizard, "resultsPage")->Lines(),
+             (QStringList{"Processed files:", "done   :" + Out("a.txt"), "done   :" + Out("B.txt"),
+                          "done   :" + Out("c.txt")}));
+    QCOMPARE(ReadBytes(Out(QStringLiteral("a.txt"))), QByteArray("First title\r\nA huge house.\r\n"));
+    QCOMPARE(ReadBytes(Out(QStringLiteral("c.txt"))), QByteArray("Third title\r\nA small house.\r\n"));
+    QCOMPARE(QDir(Out()).entryList(QDir::Files).size(), 3);
+}
+
+void ManualEditPagesTest::newWorkKeepsTheLinksOfEditedArticles()
+{
+    GoToManualPages();
+    while (m_pWizard->GetPage() != 8)
+        Click(m_pWizard, "nextButton");
+    Click(m_pWizard, "processButton");
+    const QByteArray expected = "Second title\r\nSee http://example.com/page for a big house.\r\n";
+    QCOMPARE(ReadBytes(Out(QStringLiteral("B.txt"))), expected);
+    Click(m_pWizard, "processButton"); // "New work"
+    QFile::remove(Out(QStringLiteral("B.txt")));
+    while (m_pWizard->GetPage() != 8)
+        Click(m_pWizard, "nextButton");
+    Click(m_pWizard, "processButton");
+    // The edited articles were kept, and so were the links they point to.
+    QCOMPARE(m_pPages->built, 3);
+    QCOMPARE(ReadBytes(Out(QStringLiteral("B.txt"))), expected);
+}
+
+QTEST_MAIN(ManualEditPagesTest)
+#include "ManualEditPagesTest.moc"

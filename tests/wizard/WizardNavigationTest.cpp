@@ -1,0 +1,316 @@
+#include "WizardTestSupport.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace WizardTest;
+
+namespace {
+
+const char* PageName(int page)
+{
+    switch (page) {
+    case 1: return "filesPage";
+    case 2: return "synonymsPage";
+    case 3: return "levelsPage";
+    case 4: return "exceptionsPage";
+    case 5: return "headersPage";
+    case 6: return "textBlocksPage";
+    case 7: return "formatPage";
+    case 8: return "summaryPage";
+    case 9: return "resultsPage";
+    default: return "";
+    }
+}
+
+} // namespace
+
+class WizardNavigationTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void freshStartShowsTheFilesPage();
+    void nextLeavesTheFilesPageOnlyWithInputAndOutput_data();
+    void nextLeavesTheFilesPageOnlyWithInputAndOutput();
+    void pagesRunInOrderForEachLevelAndMode_data();
+    void pagesRunInOrderForEachLevelAndMode();
+    void buttonsFollowTheShownPage_data();
+    void buttonsFollowTheShownPage();
+    void newWorkReturnsToTheFirstPageKeepingTheChoices();
+    void enterDoesNothingOutsideMultiLineEdits();
+    void escapeInsideAPageDoesNothing();
+    void escapeOnAButtonAndTheCloseBoxEndTheWizard_data();
+    void escapeOnAButtonAndTheCloseBoxEndTheWizard();
+    void theWindowHasAFixedSizeAndWhitePages();
+
+private:
+    void SetFolders();
+    void PressNextTo(int page);
+
+    QTemporaryDir m_settings;
+    QTemporaryDir m_files;
+    CScriptedPrompts* m_pPrompts = nullptr;
+    CMainWizardDlg* m_pWizard = nullptr;
+};
+
+void WizardNavigationTest::initTestCase()
+{
+    QVERIFY(m_settings.isValid());
+    RedirectSettings(m_settings);
+}
+
+void WizardNavigationTest::init()
+{
+    ClearSettings();
+    QDir(m_files.path()).mkpath(QStringLiteral("in"));
+    QDir(m_files.path()).mkpath(QStringLiteral("out"));
+    WriteBytes(m_files.filePath(QStringLiteral("in/a.txt")), "Big news\r\nA big house.\r\n");
+    m_pPrompts = new CScriptedPrompts;
+    m_pWizard = new CMainWizardDlg(*m_pPrompts);
+}
+
+void WizardNavigationTest::cleanup()
+{
+    delete m_pWizard;
+    delete m_pPrompts;
+}
+
+void WizardNavigationTest::SetFolders()
+{
+    ChooseFolders(*m_pWizard, *m_pPrompts, m_files.filePath(QStringLiteral("in")),
+                  m_files.filePath(QStringLiteral("out")));
+}
+
+void WizardNavigationTest::PressNextTo(int page)
+{
+    while (m_pWizard->GetPage() < page && m_pWizard->GetPage() < 8)
+        Click(m_pWizard, "nextButton");
+}
+
+void WizardNavigationTest::freshStartShowsTheFilesPage()
+{
+    QCOMPARE(m_pWizard->windowTitle(), QStringLiteral("Quillmere"));
+    QCOMPARE(m_pWizard->GetPage(), 1);
+    QCOMPARE(ShownPage(*m_pWizard), QStringLiteral("filesPage"));
+    QCOMPARE(Find<QPushButton>(m_pWizard, "backButton")->text(), QStringLiteral("< back"));
+    QCOMPARE(Find<QPushButton>(m_pWizard, "nextButton")->text(), QStringLiteral("next >"));
+    QCOMPARE(Find<QPushButton>(m_pWizard, "processButton")->text(), QStringLiteral("Process"));
+    QCOMPARE(Find<QPushButton>(m_pWizard, "exitButton")->text(), QStringLiteral("Exit"));
+    QCOMPARE(m_pWizard->GetManualPageCount(), 0);
+}
+
+void WizardNavigationTest::nextLeavesTheFilesPageOnlyWithInputAndOutput_data()
+{
+    QTest::addColumn<bool>("withInput");
+    QTest::addColumn<bool>("withOutput");
+    QTest::addColumn<int>("pageAfterNext");
+    QTest::newRow("neither") << false << false << 1;
+    QTest::newRow("input only") << true << false << 1;
+    QTest::newRow("output only") << false << true << 1;
+    QTest::newRow("both") << true << true << 2;
+}
+
+void WizardNavigationTest::nextLeavesTheFilesPageOnlyWithInputAndOutput()
+{
+    QFETCH(bool, withInput);
+    QFETCH(bool, withOutput);
+    QFETCH(int, pageAfterNext);
+    if (withInput) {
+        m_pPrompts->picks.push_back(m_files.filePath(QStringLiteral("in")));
+        Click(m_pWizard, "inputBrowse");
+    }
+    if (withOutput) {
+        m_pPrompts->picks.push_back(m_files.filePath(QStringLiteral("out")));
+        Click(m_pWizard, "outputBrowse");
+    }
+    Click(m_pWizard, "nextButton");
+    QCOMPARE(m_pWizard->GetPage(), pageAfterNext);
+    QCOMPARE(ShownPage(*m_pWizard), QString::fromLatin1(PageName(pageAfterNext)));
+    QVERIFY(m_pPrompts->messages.isEmpty());
+}
+
+void WizardNavigationTest::pagesRunInOrderForEachLevelAndMode_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QList<int>>("forward");
+    QTest::addColumn<QList<int>>("backward");
+    const QList<int> all = {2, 3, 4, 5, 6, 7, 8};
+    const QList<int> allBack = {7, 6, 5, 4, 3, 2, 1};
+    QTest::newRow("level 0 skips the keywords") << "level0" << QList<int>{2, 3, 5, 6, 7, 8}
+                                                << QList<int>{7, 6, 5, 3, 2, 1};
+    for (int level = 1; level <= 5; ++level)
+        QTest::addRow("level %d", level) << QStringLiteral("level%1").arg(level) << all << allBack;
+    // No manual-edit page exists: the keywords page leads straight on to
+    // the headers page and back.
+    QTest::newRow("manual edit without pages") << "manualEdit" << all << allBack;
+}
+
+void WizardNavigationTest::pagesRunInOrderForEachLevelAndMode()
+{
+    QFETCH(QString, choice);
+    QFETCH(QList<int>, forward);
+    QFETCH(QList<int>, backward);
+    SetFolders();
+    QList<int> seen;
+    Click(m_pWizard, "nextButton");
+    seen << m_pWizard->GetPage();
+    Click(m_pWizard, "nextButton");
+    seen << m_pWizard->GetPage();
+    Click(m_pWizard, choice.toLatin1().constData());
+    while (m_pWizard->GetPage() != 8 && seen.size() < 20) {
+        Click(m_pWizard, "nextButton");
+        seen << m_pWizard->GetPage();
+        QCOMPARE(ShownPage(*m_pWizard), QString::fromLatin1(PageName(seen.last())));
+    }
+    QCOMPARE(seen, forward);
+
+    seen.clear();
+    while (m_pWizard->GetPage() != 1 && seen.size() < 20) {
+        Click(m_pWizard, "backButton");
+        seen << m_pWizard->GetPage();
+        QCOMPARE(ShownPage(*m_pWizard), QString::fromLatin1(PageName(seen.last())));
+    }
+    QCOMPARE(seen, backward);
+}
+
+void WizardNavigationTest::buttonsFollowTheShownPage_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("back");
+    QTest::addColumn<bool>("next");
+    QTest::addColumn<bool>("process");
+    QTest::addColumn<QString>("processCaption");
+    QTest::newRow("1 files") << 1 << false << true << false << "Process";
+    for (int page = 2; page <= 7; ++page)
+        QTest::addRow("%d %s", page, PageName(page)) << page << true << true << false << "Process";
+    QTest::newRow("8 summary") << 8 << true << false << true << "Process";
+    QTest::newRow("9 results") << 9 << false << false << true << "New work";
+}
+
+void WizardNavigationTest::buttonsFollowTheShownPage()
+{
+    QFETCH(int, page);
+    QFETCH(bool, back);
+    QFETCH(bool, next);
+    QFETCH(bool, process);
+    QFETCH(QString, processCaption);
+    SetFolders();
+    PressNextTo(page);
+    if (page == 9) {
+        Click(m_pWizard, "processButton");
+        QCOMPARE(m_pWizard->GetPage(), 1);
+    }
+    QCOMPARE(ShownPage(*m_pWizard), QString::fromLatin1(PageName(page)));
+    QCOMPARE(Find<QPushButton>(m_pWizard, "backButton")->isEnabled(), back);
+    QCOMPARE(Find<QPushButton>(m_pWizard, "nextButton")->isEnabled(), next);
+    auto* processButton = Find<QPushButton>(m_pWizard, "processButton");
+    QCOMPARE(processButton->isEnabled(), process);
+    QCOMPARE(processButton->text(), processCaption);
+}
+
+void WizardNavigationTest::newWorkReturnsToTheFirstPageKeepingTheChoices()
+{
+    SetFolders();
+    PressNextTo(3);
+    Click(m_pWizard, "level4");
+    PressNextTo(8);
+    Click(m_pWizard, "processButton");
+    QVERIFY(m_pWizard->IsRunDone());
+    Click(m_pWizard, "processButton");
+    QVERIFY(!m_pWizard->IsRunDone());
+    QCOMPARE(ShownPage(*m_pWizard), QStringLiteral("filesPage"));
+    QCOMPARE(Find<QPushButton>(m_pWizard, "processButton")->text(), QStringLiteral("Process"));
+    QVERIFY(!Find<QPushButton>(m_pWizard, "processButton")->isEnabled());
+    QCOMPARE(Find<QLineEdit>(m_pWizard, "inputEdit")->text(), m_files.filePath(QStringLiteral("in")) + "/");
+    QVERIFY(Find<QRadioButton>(m_pWizard, "level4")->isChecked());
+    // The choices lead to the summary again.
+    PressNextTo(8);
+    QCOMPARE(ShownPage(*m_pWizard), QStringLiteral("summaryPage"));
+}
+
+void WizardNavigationTest::enterDoesNothingOutsideMultiLineEdits()
+{
+    m_pWizard->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pWizard));
+    SetFolders();
+    PressNextTo(2);
+    auto* next = Find<QPushButton>(m_pWizard, "nextButton");
+    next->setFocus();
+    QTest::keyClick(next, Qt::Key_Return);
+    QTest::keyClick(next, Qt::Key_Enter);
+    QCOMPARE(m_pWizard->GetPage(), 2);
+
+    PressNextTo(5);
+    auto* keyword = Find<QLineEdit>(m_pWizard, "keywordEdit");
+    keyword->setFocus();
+    QTest::keyClick(keyword, Qt::Key_Return);
+    QCOMPARE(m_pWizard->GetPage(), 5);
+    QVERIFY(m_pWizard->isVisible());
+}
+
+void WizardNavigationTest::escapeInsideAPageDoesNothing()
+{
+    m_pWizard->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pWizard));
+    auto* input = Find<QLineEdit>(m_pWizard, "inputEdit");
+    input->setFocus();
+    QTest::keyClick(input, Qt::Key_Escape);
+    QVERIFY(m_pWizard->isVisible());
+}
+
+void WizardNavigationTest::escapeOnAButtonAndTheCloseBoxEndTheWizard_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Esc on next") << "escape";
+    QTest::newRow("Exit button") << "exit";
+    QTest::newRow("close box") << "close";
+}
+
+void WizardNavigationTest::escapeOnAButtonAndTheCloseBoxEndTheWizard()
+{
+    QFETCH(QString, how);
+    m_pWizard->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pWizard));
+    if (how == QLatin1String("escape")) {
+        auto* next = Find<QPushButton>(m_pWizard, "nextButton");
+        next->setFocus();
+        QTest::keyClick(next, Qt::Key_Escape);
+    } else if (how == QLatin1String("exit")) {
+        Click(m_pWizard, "exitButton");
+    } else {
+        QVERIFY(m_pWizard->close());
+    }
+    QVERIFY(!m_pWizard->isVisible());
+    QCOMPARE(m_pWizard->result(), int(QDialog::Rejected));
+}
+
+void WizardNavigationTest::theWindowHasAFixedSizeAndWhitePages()
+{
+    QCOMPARE(m_pWizard->minimumSize(), m_pWizard->maximumSize());
+    m_pWizard->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pWizard));
+    SetFolders();
+    for (int page = 1; page <= 8; ++page) {
+        PressNextTo(page);
+        QWidget* shown = Find<QStackedWidget>(m_pWizard, "pageArea")->currentWidget();
+        // Every page fits the fixed area: nothing is squeezed below its minimum.
+        QVERIFY2(shown->minimumSizeHint().width() <= shown->width(), PageName(page));
+        QVERIFY2(shown->minimumSizeHint().height() <= shown->height(), PageName(page));
+        const QImage image = m_pWizard->grab().toImage();
+        // Beside the group box's title, above its frame, and inside the frame
+        // below its last control: the window's white shows.
+        const QPoint besideTitle = shown->mapTo(m_pWizard, QPoint(shown->width() - 4, 3));
+        const QPoint insideFrame = shown->mapTo(m_pWizard, QPoint(shown->width() - 4, shown->height() - 4));
+        QCOMPARE(image.pixelColor(besideTitle), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(insideFrame + QPoint(-4, -2)), QColor(Qt::white));
+    }
+}
+
+QTEST_MAIN(WizardNavigationTest)
+#include "WizardNavigationTest.moc"

@@ -1,0 +1,381 @@
+#include "WizardTestSupport.h"
+
+#include "wizard/GradientListBox.h"
+#include "wizard/InfoListBox.h"
+#include "wizard/PageFiles.h"
+#include "wizard/PageHeaders.h"
+#include "wizard/PageInfo.h"
+#include "wizard/PageLevels.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <memory>
+
+using namespace WizardTest;
+
+class WizardPagesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    // Files page
+    void inputFolderListsItsTextFilesSorted();
+    void singleFileChoosesOneFile();
+    void cancelledPickersKeepTheValuesButMarkAChange_data();
+    void cancelledPickersKeepTheValuesButMarkAChange();
+    void removeSelectedNeedsASelection();
+    void switchingModesKeepsTheInput();
+
+    // Replace levels page
+    void copiesEntriesOutsideOneToFiftyAreRefused_data();
+    void copiesEntriesOutsideOneToFiftyAreRefused();
+    void manualEditKeepsTheLevelAndDisablesTheCopies();
+
+    // Headers page
+    void checkBoxesSwitchTheirEdits_data();
+    void checkBoxesSwitchTheirEdits();
+
+    // Summary
+    void summaryDescribesTheChoices_data();
+    void summaryDescribesTheChoices();
+
+    // List controls
+    void gradientListRowsAre26PixelsWithAGradientSelection();
+    void infoListDrawsLabelGreyAndValueBlue_data();
+    void infoListDrawsLabelGreyAndValueBlue();
+
+private:
+    QTemporaryDir m_settings;
+    QTemporaryDir m_files;
+    CScriptedPrompts m_prompts;
+};
+
+void WizardPagesTest::initTestCase()
+{
+    QVERIFY(m_settings.isValid());
+    RedirectSettings(m_settings);
+    QDir root(m_files.path());
+    QVERIFY(root.mkpath(QStringLiteral("in/sub.txt")));
+    QVERIFY(root.mkpath(QStringLiteral("out")));
+    for (const char* name : {"b.TXT", "a.txt", "C.txt", "Notes.Txt", "readme.md", "txt"})
+        WriteBytes(m_files.filePath(QStringLiteral("in/") + QLatin1String(name)), "Title\r\nText.\r\n");
+}
+
+void WizardPagesTest::init()
+{
+    ClearSettings();
+    m_prompts = CScriptedPrompts();
+}
+
+void WizardPagesTest::inputFolderListsItsTextFilesSorted()
+{
+    CPageFiles page(m_prompts);
+    const QString in = m_files.filePath(QStringLiteral("in"));
+    m_prompts.picks.push_back(in);
+    Click(&page, "inputBrowse");
+    QCOMPARE(m_prompts.pickerTitles, QStringList{"Select input folder"});
+    QCOMPARE(page.GetInput(), (in + "/").toStdString());
+    QCOMPARE(Find<QLineEdit>(&page, "inputEdit")->text(), in + "/");
+    // Only files, letter case ignored both in the pattern and in the order.
+    QCOMPARE(page.GetFileNames(), (std::vector<std::string>{"a.txt", "b.TXT", "C.txt", "Notes.Txt"}));
+    QVERIFY(page.IsFilesChanged());
+    QCOMPARE(DataSection().value("Data/InitDir").toString(), in + "/");
+
+    // A folder without text files empties the list.
+    m_prompts.picks.push_back(m_files.filePath(QStringLiteral("out")));
+    Click(&page, "inputBrowse");
+    QCOMPARE(page.GetFileCount(), 0);
+}
+
+void WizardPagesTest::singleFileChoosesOneFile()
+{
+    CPageFiles page(m_prompts);
+    Click(&page, "singleFile");
+    QCOMPARE(Find<QLabel>(&page, "inputLabel")->text(), QStringLiteral("Input file:"));
+    QVERIFY(Find<CGradientListBox>(&page, "fileList")->isHidden());
+    QVERIFY(Find<QPushButton>(&page, "removeSelected")->isHidden());
+    QVERIFY(!Find<QRadioButton>(&page, "multipleFiles")->isChecked());
+    const QString file = m_files.filePath(QStringLiteral("in/a.txt"));
+    m_prompts.picks.push_back(file);
+    Click(&page, "inputBrowse");
+    QCOMPARE(page.GetInput(), file.toStdString());
+    QCOMPARE(page.GetFileName(), std::string("a.txt"));
+    QCOMPARE(Find<QLineEdit>(&page, "inputEdit")->text(), file);
+    QVERIFY(!page.IsMultipleFiles());
+
+    Click(&page, "multipleFiles");
+    QCOMPARE(Find<QLabel>(&page, "inputLabel")->text(), QStringLiteral("Input directory:"));
+    QVERIFY(!Find<CGradientListBox>(&page, "fileList")->isHidden());
+    QVERIFY(!Find<QRadioButton>(&page, "singleFile")->isChecked());
+}
+
+void WizardPagesTest::cancelledPickersKeepTheValuesButMarkAChange_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("singleFile");
+    QTest::newRow("input folder") << "inputBrowse" << false;
+    QTest::newRow("input file") << "inputBrowse" << true;
+    QTest::newRow("output folder") << "outputBrowse" << false;
+}
+
+void WizardPagesTest::cancelledPickersKeepTheValuesButMarkAChange()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, singleFile);
+    CPageFiles page(m_prompts);
+    if (singleFile)
+        Click(&page, "singleFile");
+    page.ClearFilesChanged();
+    // Typed paths are taken in by any picker, even a cancelled one.
+    Find<QLineEdit>(&page, "inputEdit")->setText(QStringLiteral("/typed/in/"));
+    Find<QLineEdit>(&page, "outputEdit")->setText(QStringLiteral("/typed/out/"));
+    Click(&page, button.toLatin1().constData());
+    QCOMPARE(m_prompts.pickerTitles.size(), 1);
+    QCOMPARE(page.GetInput(), std::string("/typed/in/"));
+    QCOMPARE(page.GetOutput(), std::string("/typed/out/"));
+    QVERIFY(page.IsFilesChanged());
+}
+
+void WizardPagesTest::removeSelectedNeedsASelection()
+{
+    CPageFiles page(m_prompts);
+    m_prompts.picks.push_back(m_files.filePath(QStringLiteral("in")));
+    Click(&page, "inputBrowse");
+    page.ClearFilesChanged();
+    Click(&page, "removeSelected");
+    QCOMPARE(page.GetFileCount(), 4);
+    QVERIFY(!page.IsFilesChanged());
+    auto* list = Find<CGradientListBox>(&page, "fileList");
+    list->setCurrentRow(1);
+    Click(&page, "removeSelected");
+    QCOMPARE(page.GetFileNames(), (std::vector<std::string>{"a.txt", "C.txt", "Notes.Txt"}));
+    QVERIFY(page.IsFilesChanged());
+}
+
+void WizardPagesTest::switchingModesKeepsTheInput()
+{
+    CPageFiles page(m_prompts);
+    const QString in = m_files.filePath(QStringLiteral("in"));
+    m_prompts.picks.push_back(in);
+    Click(&page, "inputBrowse");
+    Click(&page, "singleFile");
+    QCOMPARE(Find<QLineEdit>(&page, "inputEdit")->text(), in + "/");
+    QCOMPARE(page.GetFileCount(), 4);
+}
+
+void WizardPagesTest::copiesEntriesOutsideOneToFiftyAreRefused_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("copies");
+    const QString integer = QStringLiteral("Please enter an integer.");
+    const QString range = QStringLiteral("Please enter an integer between 1 and 50.");
+    QTest::newRow("word") << "many" << integer << 4;
+    QTest::newRow("empty") << "" << integer << 4;
+    QTest::newRow("fraction") << "2.5" << integer << 4;
+    QTest::newRow("zero") << "0" << range << 4;
+    QTest::newRow("51") << "51" << range << 4;
+    QTest::newRow("negative") << "-3" << range << 4;
+    QTest::newRow("huge") << "99999999999999999999" << range << 4;
+    QTest::newRow("1") << "1" << QString() << 1;
+    QTest::newRow("50 with spaces") << " 50 " << QString() << 50;
+}
+
+void WizardPagesTest::copiesEntriesOutsideOneToFiftyAreRefused()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, message);
+    QFETCH(int, copies);
+    CPageLevels page(m_prompts);
+    auto* edit = Find<QLineEdit>(&page, "copiesEdit");
+    edit->setText(QStringLiteral("4"));
+    Click(&page, "level2");
+    QCOMPARE(page.GetCopies(), 4);
+
+    edit->setText(entry);
+    Click(&page, "level3");
+    QCOMPARE(m_prompts.messages, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(page.GetCopies(), copies);
+    // The click itself still takes effect.
+    QCOMPARE(page.GetLevel(), 3);
+    QCOMPARE(page.GetLevelText(), QStringLiteral("Level 3 (45%)"));
+}
+
+void WizardPagesTest::manualEditKeepsTheLevelAndDisablesTheCopies()
+{
+    CPageLevels page(m_prompts);
+    QCOMPARE(page.GetLevel(), 1);
+    QCOMPARE(page.GetLevelText(), QStringLiteral("Level 1 (15%)"));
+    Click(&page, "level3");
+    Click(&page, "manualEdit");
+    QVERIFY(page.IsManualEdit());
+    QCOMPARE(page.GetLevel(), 3);
+    QCOMPARE(page.GetLevelText(), QStringLiteral("Level 3 (45%)"));
+    for (const char* name : {"makeLabel", "copiesEdit", "copiesLabel"})
+        QVERIFY2(!Find<QWidget>(&page, name)->isEnabled(), name);
+    Click(&page, "level0");
+    QVERIFY(!page.IsManualEdit());
+    QCOMPARE(page.GetLevel(), 0);
+    QCOMPARE(page.GetLevelText(), QStringLiteral("Level 0 (no replacement)"));
+    for (const char* name : {"makeLabel", "copiesEdit", "copiesLabel"})
+        QVERIFY2(Find<QWidget>(&page, name)->isEnabled(), name);
+}
+
+void WizardPagesTest::checkBoxesSwitchTheirEdits_data()
+{
+    QTest::addColumn<QString>("check");
+    QTest::addColumn<QStringList>("switched");
+    QTest::newRow("header") << "headerCheck" << QStringList{"headerEdit", "headerBelowTitleCheck"};
+    QTest::newRow("middle") << "middleCheck" << QStringList{"middleEdit"};
+    QTest::newRow("footer") << "footerCheck" << QStringList{"footerEdit"};
+}
+
+void WizardPagesTest::checkBoxesSwitchTheirEdits()
+{
+    QFETCH(QString, check);
+    QFETCH(QStringList, switched);
+    CPageHeaders page;
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QCOMPARE(Find<QCheckBox>(&page, "headerBelowTitleCheck")->text(),
+             QStringLiteral("Place header below the article title "));
+    const QStringList all = {"headerEdit", "headerBelowTitleCheck", "middleEdit", "footerEdit"};
+    for (const QString& name : all)
+        QVERIFY(!Find<QWidget>(&page, name.toLatin1().constData())->isEnabled());
+    Click(&page, check.toLatin1().constData());
+    for (const QString& name : all)
+        QCOMPARE(Find<QWidget>(&page, name.toLatin1().constData())->isEnabled(), switched.contains(name));
+    auto* edit = Find<QPlainTextEdit>(&page, switched.first().toLatin1().constData());
+    QTest::keyClicks(edit, QStringLiteral("kept"));
+    Click(&page, check.toLatin1().constData());
+    QVERIFY(!edit->isEnabled());
+    QCOMPARE(edit->toPlainText(), QStringLiteral("kept"));
+}
+
+void WizardPagesTest::summaryDescribesTheChoices_data()
+{
+    QTest::addColumn<bool>("singleFile");
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QStringList>("expected");
+    const QString in = m_files.filePath(QStringLiteral("in"));
+    const QString out = m_files.filePath(QStringLiteral("out"));
+    QTest::newRow("multiple files, level 2, .htm")
+        << false << "level2" << "formatHtm"
+        << QStringList{"Input directory:   " + in + "/", "Output directory:  " + out + "/", "Files to process:",
+                       "   a.txt", "   b.TXT", "   C.txt", "   Notes.Txt", "   4 total files to process", " ", " ",
+                       "Replace level:     Level 2 (30%)", " ", "Output format:     *.htm"};
+    QTest::newRow("single file, manual edit")
+        << true << "manualEdit" << "formatPhp"
+        << QStringList{"Input file:        " + in + "/a.txt", "Output file:       " + out + "/", " ", " ",
+                       "Replace level:     manual edit", " ", "Output format:     *.php"};
+}
+
+void WizardPagesTest::summaryDescribesTheChoices()
+{
+    QFETCH(bool, singleFile);
+    QFETCH(QString, choice);
+    QFETCH(QString, format);
+    QFETCH(QStringList, expected);
+    CMainWizardDlg wizard(m_prompts);
+    if (singleFile) {
+        Click(&wizard, "singleFile");
+        m_prompts.picks.push_back(m_files.filePath(QStringLiteral("in/a.txt")));
+        Click(&wizard, "inputBrowse");
+        m_prompts.picks.push_back(m_files.filePath(QStringLiteral("out")));
+        Click(&wizard, "outputBrowse");
+    } else {
+        ChooseFolders(wizard, m_prompts, m_files.filePath(QStringLiteral("in")), m_files.filePath(QStringLiteral("out")));
+    }
+    Click(&wizard, "nextButton");
+    Click(&wizard, "nextButton");
+    Click(&wizard, choice.toLatin1().constData());
+    while (wizard.GetPage() < 7)
+        Click(&wizard, "nextButton");
+    Click(&wizard, format.toLatin1().constData());
+    Click(&wizard, "nextButton");
+    QCOMPARE(Find<CPageInfo>(&wizard, "summaryPage")->Lines(), expected);
+
+    // Built afresh each time the page is reached.
+    Click(&wizard, "backButton");
+    Click(&wizard, "formatTxt");
+    QVERIFY(Find<QRadioButton>(&wizard, "formatTxt")->isChecked());
+    QCOMPARE(wizard.GetPage(), 7);
+    Click(&wizard, "nextButton");
+    QCOMPARE(Find<CPageInfo>(&wizard, "summaryPage")->Lines().size(), expected.size());
+    QCOMPARE(Find<CPageInfo>(&wizard, "summaryPage")->Lines().last(), QStringLiteral("Output format:     *.txt"));
+}
+
+void WizardPagesTest::gradientListRowsAre26PixelsWithAGradientSelection()
+{
+    CGradientListBox list;
+    list.resize(300, 200);
+    list.addItems({QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")});
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QCOMPARE(list.visualItemRect(list.item(0)).height(), CGradientListBox::ROW_HEIGHT);
+    QCOMPARE(list.visualItemRect(list.item(1)).top(), CGradientListBox::ROW_HEIGHT);
+
+    list.setCurrentRow(1);
+    const QRect r = list.visualItemRect(list.item(1));
+    const QImage image = list.viewport()->grab().toImage();
+    const int x = r.right() - 4; // right of the text
+    QCOMPARE(image.pixelColor(x, list.visualItemRect(list.item(0)).center().y()), QColor(Qt::white));
+    const QColor top = image.pixelColor(x, r.top() + 5);
+    const QColor bottom = image.pixelColor(x, r.bottom() - 5);
+    // Pale blue-grey, darker towards the bottom, with stronger stripes.
+    QVERIFY(top.blue() > top.red());
+    QVERIFY2(bottom.red() < top.red(), qPrintable(top.name() + " " + bottom.name()));
+    const QColor stripe = image.pixelColor(x, r.top() + 1);
+    QVERIFY2(stripe.blue() > stripe.red() + 40, qPrintable(stripe.name()));
+    QVERIFY(image.pixelColor(x, r.bottom() - 1).blue() > image.pixelColor(x, r.bottom() - 1).red() + 40);
+}
+
+void WizardPagesTest::infoListDrawsLabelGreyAndValueBlue_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("startsGrey");
+    QTest::newRow("label and value") << "Output directory:  /WWWW/x:y" << true;
+    QTest::newRow("no colon") << "   WWWWWW.txt" << false;
+}
+
+void WizardPagesTest::infoListDrawsLabelGreyAndValueBlue()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, startsGrey);
+    CInfoListBox list;
+    list.resize(400, 100);
+    list.AddLine(line);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QCOMPARE(list.visualItemRect(list.item(0)).height(), list.fontMetrics().height());
+    const QImage image = list.viewport()->grab().toImage();
+    // Collect the colours of the drawn text, left to right.
+    QList<QColor> inked;
+    const int rowHeight = list.fontMetrics().height();
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < rowHeight; ++y) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.lightness() < 200) {
+                const bool grey = qAbs(c.red() - c.blue()) < 30;
+                if (inked.isEmpty() || (inked.last() == CInfoListBox::LABEL_COLOUR) != grey)
+                    inked << (grey ? CInfoListBox::LABEL_COLOUR : CInfoListBox::VALUE_COLOUR);
+                break;
+            }
+        }
+    }
+    const QList<QColor> expected = startsGrey ? QList<QColor>{CInfoListBox::LABEL_COLOUR, CInfoListBox::VALUE_COLOUR}
+                                              : QList<QColor>{CInfoListBox::VALUE_COLOUR};
+    QCOMPARE(inked, expected);
+}
+
+QTEST_MAIN(WizardPagesTest)
+#include "WizardPagesTest.moc"

@@ -1,0 +1,334 @@
+#include "WizardTestSupport.h"
+
+#include "synonyms/SynonymList.h"
+#include "wizard/GradientListBox.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include <memory>
+
+using namespace WizardTest;
+
+class WizardSettingsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void firstStartShowsEmptyChoicesAndTheBuiltInList();
+    void processStoresTheChoicesAndTheNextStartShowsThem();
+    void blankParagraphsAreStoredEmpty_data();
+    void blankParagraphsAreStoredEmpty();
+    void replaceLevelIsStoredButNotRestored_data();
+    void replaceLevelIsStoredButNotRestored();
+    void exitWithoutProcessStoresNoChoices();
+    void startUpLoadsTheSynonymFile_data();
+    void startUpLoadsTheSynonymFile();
+    void exitSavesAChangedListToItsFile();
+    void browsingRemembersTheFolders();
+
+private:
+    std::unique_ptr<CMainWizardDlg> Start();
+    void SetFolders(CMainWizardDlg& wizard);
+    void GoTo(CMainWizardDlg& wizard, int page);
+    void GoToSummaryAndProcess(CMainWizardDlg& wizard);
+    QVariant Stored(const char* key) const;
+
+    QTemporaryDir m_settings;
+    QTemporaryDir m_files;
+    CScriptedPrompts m_prompts;
+};
+
+void WizardSettingsTest::initTestCase()
+{
+    QVERIFY(m_settings.isValid());
+    RedirectSettings(m_settings);
+    QVERIFY(QDir(m_files.path()).mkpath(QStringLiteral("in")));
+    QVERIFY(QDir(m_files.path()).mkpath(QStringLiteral("out")));
+    WriteBytes(m_files.filePath(QStringLiteral("in/a.txt")), "Title\r\nA big house.\r\n");
+}
+
+void WizardSettingsTest::init()
+{
+    ClearSettings();
+    m_prompts = CScriptedPrompts();
+}
+
+std::unique_ptr<CMainWizardDlg> WizardSettingsTest::Start()
+{
+    return std::make_unique<CMainWizardDlg>(m_prompts);
+}
+
+QVariant WizardSettingsTest::Stored(const char* key) const
+{
+    return DataSection().value(QStringLiteral("Data/") + QLatin1String(key));
+}
+
+void WizardSettingsTest::SetFolders(CMainWizardDlg& wizard)
+{
+    ChooseFolders(wizard, m_prompts, m_files.filePath(QStringLiteral("in")), m_files.filePath(QStringLiteral("out")));
+}
+
+void WizardSettingsTest::GoTo(CMainWizardDlg& wizard, int page)
+{
+    if (wizard.GetPage() == 1)
+        SetFolders(wizard);
+    while (wizard.GetPage() < page)
+        Click(&wizard, "nextButton");
+    QCOMPARE(wizard.GetPage(), page);
+}
+
+void WizardSettingsTest::GoToSummaryAndProcess(CMainWizardDlg& wizard)
+{
+    GoTo(wizard, 8);
+    Click(&wizard, "processButton");
+    QVERIFY(wizard.IsRunDone());
+}
+
+void WizardSettingsTest::firstStartShowsEmptyChoicesAndTheBuiltInList()
+{
+    auto wizard = Start();
+    for (const char* box : {"headerCheck", "middleCheck", "footerCheck", "headerBelowTitleCheck"})
+        QVERIFY2(!Find<QCheckBox>(wizard.get(), box)->isChecked(), box);
+    for (const char* edit : {"headerEdit", "middleEdit", "footerEdit"}) {
+        QVERIFY2(!Find<QPlainTextEdit>(wizard.get(), edit)->isEnabled(), edit);
+        QVERIFY(Find<QPlainTextEdit>(wizard.get(), edit)->toPlainText().isEmpty());
+    }
+    QVERIFY(!Find<QCheckBox>(wizard.get(), "headerBelowTitleCheck")->isEnabled());
+    QVERIFY(Find<QLineEdit>(wizard.get(), "keywordEdit")->text().isEmpty());
+    QVERIFY(Find<QRadioButton>(wizard.get(), "level1")->isChecked());
+    QCOMPARE(Find<QLineEdit>(wizard.get(), "copiesEdit")->text(), QStringLiteral("1"));
+    QVERIFY(Find<QRadioButton>(wizard.get(), "formatTxt")->isChecked());
+    QVERIFY(wizard->Synonyms().GetCount() > 0);
+    QVERIFY(wizard->Synonyms().GetFileName().empty());
+    QVERIFY(m_prompts.messages.isEmpty());
+    wizard.reset();
+    // Nothing but the (empty) synonym file name is written at exit.
+    QCOMPARE(DataSection().allKeys(), QStringList{"Data/SynFile"});
+    QCOMPARE(Stored("SynFile").toString(), QString());
+}
+
+void WizardSettingsTest::processStoresTheChoicesAndTheNextStartShowsThem()
+{
+    auto wizard = Start();
+    GoTo(*wizard, 3);
+    Click(wizard.get(), "level3");
+    Find<QLineEdit>(wizard.get(), "copiesEdit")->setText(QStringLiteral("7"));
+    GoTo(*wizard, 5);
+    QTest::keyClicks(Find<QLineEdit>(wizard.get(), "keywordEdit"), QStringLiteral("gardening"));
+    Click(wizard.get(), "headerCheck");
+    Click(wizard.get(), "headerBelowTitleCheck");
+    QTest::keyClicks(Find<QPlainTextEdit>(wizard.get(), "headerEdit"), QStringLiteral("Top line"));
+    QTest::keyClick(Find<QPlainTextEdit>(wizard.get(), "headerEdit"), Qt::Key_Return);
+    QTest::keyClicks(Find<QPlainTextEdit>(wizard.get(), "headerEdit"), QStringLiteral("second"));
+    // The middle is switched on, typed into and switched off again: its
+    // text is kept and stored although it is not used.
+    Click(wizard.get(), "middleCheck");
+    QTest::keyClicks(Find<QPlainTextEdit>(wizard.get(), "middleEdit"), QStringLiteral("Kept middle"));
+    Click(wizard.get(), "middleCheck");
+    Click(wizard.get(), "footerCheck");
+    GoTo(*wizard, 6);
+    QTest::keyClicks(Find<QPlainTextEdit>(wizard.get(), "textBlock1"), QStringLiteral("One"));
+    Find<QPlainTextEdit>(wizard.get(), "textBlock3")->insertPlainText(QString::fromUtf8("Thr\u00e9e"));
+    QTest::keyClick(Find<QPlainTextEdit>(wizard.get(), "textBlock3"), Qt::Key_Return);
+    GoToSummaryAndProcess(*wizard);
+
+    QCOMPARE(Stored("RepLevel").toInt(), 3);
+    QCOMPARE(Stored("RepCopy").toInt(), 7);
+    QCOMPARE(Stored("HF1").toInt(), 1);
+    QCOMPARE(Stored("HF2").toInt(), 0);
+    QCOMPARE(Stored("HF3").toInt(), 1);
+    QCOMPARE(Stored("HF4").toInt(), 1);
+    QCOMPARE(Stored("HD1").toString(), QStringLiteral("Top line\r\nsecond"));
+    QCOMPARE(Stored("HD2").toString(), QStringLiteral("Kept middle"));
+    QCOMPARE(Stored("HD3").toString(), QString());
+    QCOMPARE(Stored("KeyWord").toString(), QStringLiteral("gardening"));
+    QCOMPARE(Stored("Txt1").toString(), QStringLiteral("One"));
+    QCOMPARE(Stored("Txt2").toString(), QString());
+    QCOMPARE(Stored("Txt3").toString(), QString::fromUtf8("Thr\u00e9e\r\n"));
+    QVERIFY(Stored("Txt5").isValid());
+    wizard.reset();
+
+    auto next = Start();
+    QCOMPARE(Find<QLineEdit>(next.get(), "keywordEdit")->text(), QStringLiteral("gardening"));
+    QVERIFY(Find<QCheckBox>(next.get(), "headerCheck")->isChecked());
+    QVERIFY(Find<QCheckBox>(next.get(), "headerBelowTitleCheck")->isChecked());
+    QVERIFY(Find<QCheckBox>(next.get(), "headerBelowTitleCheck")->isEnabled());
+    QVERIFY(Find<QPlainTextEdit>(next.get(), "headerEdit")->isEnabled());
+    QCOMPARE(Find<QPlainTextEdit>(next.get(), "headerEdit")->toPlainText(), QStringLiteral("Top line\nsecond"));
+    QVERIFY(!Find<QCheckBox>(next.get(), "middleCheck")->isChecked());
+    QVERIFY(!Find<QPlainTextEdit>(next.get(), "middleEdit")->isEnabled());
+    QCOMPARE(Find<QPlainTextEdit>(next.get(), "middleEdit")->toPlainText(), QStringLiteral("Kept middle"));
+    QVERIFY(Find<QCheckBox>(next.get(), "footerCheck")->isChecked());
+    QVERIFY(Find<QPlainTextEdit>(next.get(), "footerEdit")->isEnabled());
+    QCOMPARE(Find<QPlainTextEdit>(next.get(), "textBlock1")->toPlainText(), QStringLiteral("One"));
+    QCOMPARE(Find<QPlainTextEdit>(next.get(), "textBlock3")->toPlainText(), QString::fromUtf8("Thr\u00e9e\n"));
+    // Level and copies are not restored.
+    QVERIFY(Find<QRadioButton>(next.get(), "level1")->isChecked());
+    QCOMPARE(Find<QLineEdit>(next.get(), "copiesEdit")->text(), QStringLiteral("1"));
+}
+
+void WizardSettingsTest::blankParagraphsAreStoredEmpty_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("check");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("header") << "headerEdit" << "headerCheck" << "HD1";
+    QTest::newRow("middle") << "middleEdit" << "middleCheck" << "HD2";
+    QTest::newRow("footer") << "footerEdit" << "footerCheck" << "HD3";
+}
+
+void WizardSettingsTest::blankParagraphsAreStoredEmpty()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, check);
+    QFETCH(QString, key);
+    auto wizard = Start();
+    GoTo(*wizard, 5);
+    Click(wizard.get(), check.toLatin1().constData());
+    auto* text = Find<QPlainTextEdit>(wizard.get(), edit.toLatin1().constData());
+    QTest::keyClicks(text, QStringLiteral("   "));
+    QTest::keyClick(text, Qt::Key_Return);
+    QTest::keyClicks(text, QStringLiteral("\t "));
+    GoToSummaryAndProcess(*wizard);
+    QCOMPARE(Stored(key.toLatin1().constData()).toString(), QString());
+    wizard.reset();
+    auto next = Start();
+    QCOMPARE(Find<QPlainTextEdit>(next.get(), edit.toLatin1().constData())->toPlainText(), QString());
+}
+
+void WizardSettingsTest::replaceLevelIsStoredButNotRestored_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("level 0") << "level0" << 0;
+    QTest::newRow("level 5") << "level5" << 5;
+    QTest::newRow("manual edit") << "manualEdit" << 99;
+}
+
+void WizardSettingsTest::replaceLevelIsStoredButNotRestored()
+{
+    QFETCH(QString, choice);
+    QFETCH(int, stored);
+    auto wizard = Start();
+    GoTo(*wizard, 3);
+    Click(wizard.get(), choice.toLatin1().constData());
+    GoToSummaryAndProcess(*wizard);
+    QCOMPARE(Stored("RepLevel").toInt(), stored);
+    QCOMPARE(Stored("RepCopy").toInt(), 1);
+    wizard.reset();
+    auto next = Start();
+    QVERIFY(Find<QRadioButton>(next.get(), "level1")->isChecked());
+    QVERIFY(!Find<QRadioButton>(next.get(), "manualEdit")->isChecked());
+    QVERIFY(Find<QLineEdit>(next.get(), "copiesEdit")->isEnabled());
+}
+
+void WizardSettingsTest::exitWithoutProcessStoresNoChoices()
+{
+    DataSection().setValue(QStringLiteral("Data/KeyWord"), QStringLiteral("before"));
+    auto wizard = Start();
+    GoTo(*wizard, 5);
+    Find<QLineEdit>(wizard.get(), "keywordEdit")->setText(QStringLiteral("typed"));
+    Click(wizard.get(), "headerCheck");
+    Click(wizard.get(), "exitButton");
+    wizard.reset();
+    QCOMPARE(Stored("KeyWord").toString(), QStringLiteral("before"));
+    QVERIFY(!Stored("HF1").isValid());
+}
+
+void WizardSettingsTest::startUpLoadsTheSynonymFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("readable file") << "good.txt" << QByteArray("one/two\r\nthree/four/five\r\n") << true;
+    QTest::newRow("empty file") << "empty.txt" << QByteArray() << false;
+    QTest::newRow("missing file") << "missing.txt" << QByteArray("-") << false;
+}
+
+void WizardSettingsTest::startUpLoadsTheSynonymFile()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, loads);
+    const QString path = m_files.filePath(file);
+    QFile::remove(path);
+    if (content != "-")
+        WriteBytes(path, content);
+    DataSection().setValue(QStringLiteral("Data/SynFile"), path);
+
+    auto wizard = Start();
+    auto* list = Find<CGradientListBox>(wizard.get(), "synonymList");
+    auto* caption = Find<QLabel>(wizard.get(), "fileCaption");
+    wizard->show();
+    QVERIFY(QTest::qWaitForWindowExposed(wizard.get()));
+    ChooseFolders(*wizard, m_prompts, m_files.filePath(QStringLiteral("in")), m_files.filePath(QStringLiteral("out")));
+    Click(wizard.get(), "nextButton");
+    QCOMPARE(ShownPage(*wizard), QStringLiteral("synonymsPage"));
+    if (loads) {
+        QVERIFY(m_prompts.messages.isEmpty());
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->item(1)->text(), QStringLiteral("three/four/five"));
+        QCOMPARE(caption->text(), "FILE " + path);
+    } else {
+        QCOMPARE(m_prompts.messages,
+                 QStringList{"Failed to load synonym file:\n\n" + path + "\n\nSoftware will use the default synonym list"});
+        QCOMPARE(m_prompts.icons.front(), IPrompts::Icon::Stop);
+        QCOMPARE(list->count(), wizard->Synonyms().GetCount());
+        QVERIFY(list->count() > 2);
+        QCOMPARE(list->item(0)->text(), QString::fromStdString(wizard->Synonyms().GetGroupLine(0)));
+        QCOMPARE(caption->text(),
+                 QStringLiteral("WARNING: There is no synonym file - click the \"Save\" button to create one now"));
+    }
+    wizard.reset();
+    // A failed file is forgotten: the next start loads the built-in list quietly.
+    QCOMPARE(Stored("SynFile").toString(), loads ? path : QString());
+}
+
+void WizardSettingsTest::exitSavesAChangedListToItsFile()
+{
+    const QString path = m_files.filePath(QStringLiteral("mine.txt"));
+    WriteBytes(path, "one/two\r\n");
+    DataSection().setValue(QStringLiteral("Data/SynFile"), path);
+    auto wizard = Start();
+    wizard->Synonyms().AddWordToGroup(0, "three");
+    wizard.reset();
+    QCOMPARE(ReadBytes(path), QByteArray("one/two/three\r\n"));
+    QCOMPARE(Stored("SynFile").toString(), path);
+}
+
+void WizardSettingsTest::browsingRemembersTheFolders()
+{
+    auto wizard = Start();
+    const QString in = m_files.filePath(QStringLiteral("in"));
+    const QString out = m_files.filePath(QStringLiteral("out"));
+    ChooseFolders(*wizard, m_prompts, in, out);
+    QCOMPARE(Stored("InitDir").toString(), in + "/");
+    QCOMPARE(Stored("OutDir").toString(), out + "/");
+    wizard.reset();
+
+    // The next start shows empty fields, but the pickers start in the folders.
+    m_prompts = CScriptedPrompts();
+    auto next = Start();
+    QVERIFY(Find<QLineEdit>(next.get(), "inputEdit")->text().isEmpty());
+    Click(next.get(), "inputBrowse");
+    Click(next.get(), "outputBrowse");
+    QCOMPARE(m_prompts.pickerTitles, (QStringList{"Select input folder", "Select output folder"}));
+    QCOMPARE(m_prompts.pickerStarts, (QStringList{in + "/", out + "/"}));
+
+    // A single file stores its folder without the trailing separator.
+    Click(next.get(), "singleFile");
+    m_prompts.picks.push_back(in + "/a.txt");
+    Click(next.get(), "inputBrowse");
+    QCOMPARE(m_prompts.pickerTitles.last(), QStringLiteral("Select file to be processed"));
+    QCOMPARE(Stored("InitDir").toString(), in);
+}
+
+QTEST_MAIN(WizardSettingsTest)
+#include "WizardSettingsTest.moc"

@@ -1,0 +1,162 @@
+#pragma once
+
+// Shared by the wizard's Qt Test suites: scripted prompts, a redirected
+// settings store and small file helpers.
+
+#include "wizard/MainWizardDlg.h"
+#include "wizard/Prompts.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <deque>
+
+// Answers every prompt from a script and records what was asked. A picker
+// with no scripted answer behaves as if the user cancelled; an unscripted
+// question gets No.
+class CScriptedPrompts : public IPrompts
+{
+public:
+    void ShowMessage(QWidget* parent, const QString& text, Icon icon) override
+    {
+        messages << text;
+        icons.push_back(icon);
+        // A box owned by a disabled window could not be answered.
+        answerable.push_back(!parent || parent->isEnabled());
+    }
+    bool AskYesNo(QWidget*, const QString& text, Icon) override
+    {
+        questions << text;
+        if (answers.empty())
+            return false;
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    QString ChooseFolder(QWidget*, const QString& title, const QString& startFolder) override
+    {
+        pickerTitles << title;
+        pickerStarts << startFolder;
+        return Next();
+    }
+    QString ChooseOpenFile(QWidget*, const QString& title, const QString& startFolder, const QString&,
+                           const QString&) override
+    {
+        pickerTitles << title;
+        pickerStarts << startFolder;
+        return Next();
+    }
+    QString ChooseSaveFile(QWidget*, const QString& title, const QString& startFolder, const QString&,
+                           const QString&) override
+    {
+        pickerTitles << title;
+        pickerStarts << startFolder;
+        return Next();
+    }
+
+    // The next pickers' results, in order; the empty text means cancel.
+    std::deque<QString> picks;
+    std::deque<bool> answers;
+    QStringList messages;
+    std::vector<Icon> icons;
+    std::vector<bool> answerable;
+    QStringList questions;
+    QStringList pickerTitles;
+    QStringList pickerStarts;
+
+private:
+    QString Next()
+    {
+        if (picks.empty())
+            return QString();
+        QString pick = picks.front();
+        picks.pop_front();
+        return pick;
+    }
+};
+
+namespace WizardTest {
+
+// Points the per-user settings store of this process into dir.
+inline void RedirectSettings(const QTemporaryDir& dir)
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+}
+
+inline QSettings DataSection()
+{
+    return QSettings(QStringLiteral("Tarnwick"), QStringLiteral("Quillmere"));
+}
+
+inline void ClearSettings()
+{
+    QSettings settings = DataSection();
+    settings.clear();
+}
+
+inline void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+inline QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+template <typename T>
+T* Find(const QObject* parent, const char* objectName)
+{
+    T* child = parent->findChild<T*>(QString::fromLatin1(objectName));
+    if (!child)
+        qWarning("no child named %s", objectName);
+    return child;
+}
+
+// Clicks a button as a user would: on screen, where the layouts have
+// placed it (a window that was never shown has no layout yet).
+inline void Click(const QObject* parent, const char* objectName)
+{
+    auto* button = Find<QAbstractButton>(parent, objectName);
+    QVERIFY(button);
+    QVERIFY2(button->isEnabled(), objectName);
+    QWidget* window = button->window();
+    if (!window->isVisible()) {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    QVERIFY2(button->isVisible(), objectName);
+    // Near the left edge: a check box or radio button reacts only on its
+    // box and caption, not on the empty rest of its row.
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(qMin(button->width() / 2, 8), button->height() / 2));
+}
+
+// The objectName of the page the wizard shows.
+inline QString ShownPage(const CMainWizardDlg& wizard)
+{
+    auto* area = Find<QStackedWidget>(&wizard, "pageArea");
+    return area && area->currentWidget() ? area->currentWidget()->objectName() : QString();
+}
+
+// Chooses input folder and output folder on the Files page through the
+// scripted pickers.
+inline void ChooseFolders(CMainWizardDlg& wizard, CScriptedPrompts& prompts, const QString& input,
+                          const QString& output)
+{
+    prompts.picks.push_back(input);
+    Click(&wizard, "inputBrowse");
+    prompts.picks.push_back(output);
+    Click(&wizard, "outputBrowse");
+}
+
+} // namespace WizardTest

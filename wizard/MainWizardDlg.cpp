@@ -1,0 +1,458 @@
+#include "MainWizardDlg.h"
+
+#include "DialogUnits.h"
+#include "ManualPageFactory.h"
+#include "PageFiles.h"
+#include "PageFormat.h"
+#include "PageHeaders.h"
+#include "PageInfo.h"
+#include "PageLevels.h"
+#include "PageSynonyms.h"
+#include "PageTextBlocks.h"
+#include "Prompts.h"
+#include "SettingsStore.h"
+#include "TextCodec.h"
+#include "WizardPage.h"
+#include "editor/PageExceptions.h"
+#include "editor/ProcessExceptions.h"
+#include "engine/ArticleProcessor.h"
+#include "engine/ExceptionList.h"
+#include "engine/HyperlinkTable.h"
+#include "engine/ProcessingOptions.h"
+#include "processing/LongStep.h"
+#include "processing/ProcessCommand.h"
+#include "processing/ProcessingDlg.h"
+#include "processing/PromptsMessageSink.h"
+#include "synonyms/SynonymList.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+// While a long step works inside a handler, the window takes no input:
+// only the step's progress window acts.
+class CMainWizardDlg::CBusyScope
+{
+public:
+    explicit CBusyScope(CMainWizardDlg& dialog) : m_dialog(dialog)
+    {
+        m_dialog.m_bBusy = true;
+        m_dialog.setEnabled(false);
+    }
+    ~CBusyScope()
+    {
+        m_dialog.setEnabled(true);
+        m_dialog.m_bBusy = false;
+    }
+    CBusyScope(const CBusyScope&) = delete;
+    CBusyScope& operator=(const CBusyScope&) = delete;
+
+private:
+    CMainWizardDlg& m_dialog;
+};
+
+CMainWizardDlg::CMainWizardDlg(IPrompts& prompts, QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      m_prompts(prompts), m_pMessages(std::make_unique<CPromptsMessageSink>(prompts, this)),
+      m_pSynonyms(std::make_unique<CSynonymList>()), m_pIgnoreList(std::make_unique<CExceptionList>())
+{
+    setObjectName(QStringLiteral("mainWizard"));
+    setWindowTitle(QStringLiteral("Quillmere"));
+    // Every page and the window itself draw on one white background.
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+    setStyleSheet(CWizardPage::FrameStyle(QStringLiteral("pageFrame")));
+
+    m_bRebuildManualPages = true;
+    m_bRunDone = false;
+    m_nManualPages = 0;
+
+    auto* layout = new QVBoxLayout(this);
+    m_pPageArea = new QStackedWidget(this);
+    m_pPageArea->setObjectName(QStringLiteral("pageArea"));
+    layout->addWidget(m_pPageArea, 1);
+
+    m_pNoPage = new QWidget(m_pPageArea);
+    m_pPageArea->addWidget(m_pNoPage);
+    m_pFiles = std::make_unique<CPageFiles>(prompts, m_pPageArea);
+    m_pFiles->setObjectName(QStringLiteral("filesPage"));
+    m_pFormat = std::make_unique<CPageFormat>(m_pPageArea);
+    m_pFormat->setObjectName(QStringLiteral("formatPage"));
+    m_pLevels = std::make_unique<CPageLevels>(prompts, m_pPageArea);
+    m_pLevels->setObjectName(QStringLiteral("levelsPage"));
+    m_pExceptions =
+        std::make_unique<CPageExceptions>(m_pIgnoreList.get(), CPageExceptions::Form::WizardPage, m_pPageArea);
+    m_pExceptions->setObjectName(QStringLiteral("exceptionsPage"));
+    m_pSynonymsPage = std::make_unique<CPageSynonyms>(m_pSynonyms.get(), prompts, m_pPageArea);
+    m_pSynonymsPage->setObjectName(QStringLiteral("synonymsPage"));
+    m_pHeaders = std::make_unique<CPageHeaders>(m_pPageArea);
+    m_pHeaders->setObjectName(QStringLiteral("headersPage"));
+    m_pSummary = std::make_unique<CPageInfo>(m_pPageArea);
+    m_pSummary->setObjectName(QStringLiteral("summaryPage"));
+    m_pTextBlocks = std::make_unique<CPageTextBlocks>(m_pPageArea);
+    m_pTextBlocks->setObjectName(QStringLiteral("textBlocksPage"));
+    m_pResults = std::make_unique<CPageInfo>(m_pPageArea);
+    m_pResults->setObjectName(QStringLiteral("resultsPage"));
+    for (QWidget* page : std::initializer_list<QWidget*>{m_pFiles.get(), m_pFormat.get(), m_pLevels.get(),
+                                                         m_pExceptions.get(), m_pSynonymsPage.get(), m_pHeaders.get(),
+                                                         m_pSummary.get(), m_pTextBlocks.get(), m_pResults.get()})
+        m_pPageArea->addWidget(page);
+
+    auto* buttons = new QHBoxLayout;
+    m_pBack = AddButton(QStringLiteral("< back"), QStringLiteral("backButton"));
+    m_pNext = AddButton(QStringLiteral("next >"), QStringLiteral("nextButton"));
+    m_pProcess = AddButton(QStringLiteral("Process"), QStringLiteral("processButton"));
+    m_pExit = AddButton(QStringLiteral("Exit"), QStringLiteral("exitButton"));
+    buttons->addStretch(4);
+    buttons->addWidget(m_pBack);
+    buttons->addWidget(m_pNext);
+    buttons->addStretch(2);
+    buttons->addWidget(m_pProcess);
+    buttons->addStretch(3);
+    buttons->addWidget(m_pExit);
+    layout->addLayout(buttons);
+    connect(m_pBack, &QPushButton::clicked, this, &CMainWizardDlg::OnBack);
+    connect(m_pNext, &QPushButton::clicked, this, &CMainWizardDlg::OnNext);
+    connect(m_pProcess, &QPushButton::clicked, this, &CMainWizardDlg::OnProcess);
+    connect(m_pExit, &QPushButton::clicked, this, &CMainWizardDlg::reject);
+
+    // 328 x 274 dialog units in the dialog font, or more if the pages need it.
+    setFixedSize(DialogUnitsToPixels(fontMetrics(), 328, 274).expandedTo(minimumSizeHint()));
+
+    LoadStoredChoices();
+    m_nPage = PAGE_FILES;
+    ShowPage(PAGE_FILES);
+    LoadSynonymList();
+}
+
+CMainWizardDlg::~CMainWizardDlg()
+{
+    ExitSave();
+    DestroyManualPages();
+}
+
+QPushButton* CMainWizardDlg::AddButton(const QString& caption, const QString& objectName)
+{
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(objectName);
+    button->setAutoDefault(false);
+    button->setMinimumWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("New work")) + 24);
+    return button;
+}
+
+void CMainWizardDlg::LoadStoredChoices()
+{
+    using namespace SettingsStore;
+    CPageHeaders::Values headers;
+    headers.m_bHeader = GetProfileInt("HF1") != 0;
+    headers.m_bMiddle = GetProfileInt("HF2") != 0;
+    headers.m_bFooter = GetProfileInt("HF3") != 0;
+    headers.m_bHeaderBelowTitle = GetProfileInt("HF4") != 0;
+    headers.m_strHeader = GetProfileString("HD1");
+    headers.m_strMiddle = GetProfileString("HD2");
+    headers.m_strFooter = GetProfileString("HD3");
+    headers.m_strKeyword = GetProfileString("KeyWord");
+    m_pHeaders->LoadValues(headers);
+
+    CPageTextBlocks::Texts texts;
+    static const char* const TEXT_KEYS[] = {"Txt1", "Txt2", "Txt3", "Txt4", "Txt5"};
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = GetProfileString(TEXT_KEYS[i]);
+    m_pTextBlocks->LoadTexts(texts);
+}
+
+void CMainWizardDlg::LoadSynonymList()
+{
+    const QString file = SettingsStore::GetProfilePath("SynFile");
+    bool loaded = false;
+    if (!file.isEmpty()) {
+        loaded = m_pSynonyms->LoadFromFile(TextCodec::PathFromDisplay(file));
+        if (!loaded)
+            m_prompts.ShowMessage(this,
+                                  QStringLiteral("Failed to load synonym file:\n\n") + file +
+                                      QStringLiteral("\n\nSoftware will use the default synonym list"),
+                                  IPrompts::Icon::Stop);
+    }
+    if (!loaded)
+        m_pSynonyms->LoadDefault();
+    m_pSynonymsPage->Refresh();
+}
+
+void CMainWizardDlg::ExitSave()
+{
+    const std::string& file = m_pSynonyms->GetFileName();
+    SettingsStore::WriteProfilePath("SynFile", TextCodec::PathToDisplay(file));
+    if (!file.empty() && m_pSynonyms->IsChanged())
+        m_pSynonyms->Save(file);
+}
+
+QWidget* CMainWizardDlg::PageWidget(int page) const
+{
+    switch (page) {
+    case PAGE_FILES:
+        return m_pFiles.get();
+    case PAGE_SYNONYMS:
+        return m_pSynonymsPage.get();
+    case PAGE_LEVELS:
+        return m_pLevels.get();
+    case PAGE_EXCEPTIONS:
+        return m_pExceptions.get();
+    case PAGE_HEADERS:
+        return m_pHeaders.get();
+    case PAGE_TEXT_BLOCKS:
+        return m_pTextBlocks.get();
+    case PAGE_FORMAT:
+        return m_pFormat.get();
+    case PAGE_SUMMARY:
+        return m_pSummary.get();
+    case PAGE_RESULTS:
+        return m_pResults.get();
+    default:
+        break;
+    }
+    const int manual = page - FIRST_MANUAL_PAGE;
+    if (manual >= 0 && manual < static_cast<int>(m_manualPages.size()))
+        return m_manualPages[static_cast<std::size_t>(manual)].get();
+    return m_pNoPage;
+}
+
+void CMainWizardDlg::ShowPage(int page)
+{
+    if (page == PAGE_SUMMARY)
+        m_pSummary->FillSummary(*m_pFiles, *m_pLevels, *m_pFormat);
+    QWidget* shown = PageWidget(page);
+    // Enter must never click a button of a page (pages added later included).
+    for (QPushButton* button : shown->findChildren<QPushButton*>())
+        button->setAutoDefault(false);
+    m_pPageArea->setCurrentWidget(shown);
+
+    m_pBack->setEnabled(page != PAGE_FILES && page != PAGE_RESULTS);
+    m_pNext->setEnabled(page != PAGE_SUMMARY && page != PAGE_RESULTS);
+    m_pProcess->setEnabled(page == PAGE_SUMMARY || page == PAGE_RESULTS);
+    if (page == PAGE_RESULTS)
+        m_pProcess->setText(QStringLiteral("New work"));
+}
+
+void CMainWizardDlg::OnNext()
+{
+    if (m_bBusy)
+        return;
+    const bool manualEdit = m_pLevels->IsManualEdit();
+    if (m_nPage == PAGE_FILES) {
+        if (m_pFiles->GetInput().empty() || m_pFiles->GetOutput().empty())
+            return;
+        if (m_pFiles->IsFilesChanged()) {
+            m_bRebuildManualPages = true;
+            m_pFiles->ClearFilesChanged();
+        }
+    }
+    // The keywords to ignore are prepared whatever the level, also when
+    // their page is then skipped.
+    if (m_nPage == PAGE_LEVELS)
+        ProcessExceptions();
+    if (m_nPage == PAGE_EXCEPTIONS) {
+        if (manualEdit) {
+            if (m_bRebuildManualPages) {
+                BuildManualPages();
+                m_bRebuildManualPages = false;
+            }
+            m_nPage = FIRST_MANUAL_PAGE - 1;
+        } else {
+            m_bRebuildManualPages = true;
+        }
+    }
+    ++m_nPage;
+    if (manualEdit) {
+        if (m_nPage == m_nManualPages + FIRST_MANUAL_PAGE)
+            m_nPage = PAGE_HEADERS;
+    } else {
+        if (m_pLevels->GetLevel() == 0 && m_nPage == PAGE_EXCEPTIONS)
+            m_nPage = PAGE_HEADERS;
+        if (m_nPage > PAGE_SUMMARY)
+            m_nPage = PAGE_SUMMARY;
+    }
+    ShowPage(m_nPage);
+}
+
+void CMainWizardDlg::OnBack()
+{
+    if (m_bBusy)
+        return;
+    --m_nPage;
+    if (m_pLevels->IsManualEdit()) {
+        if (m_nPage == PAGE_EXCEPTIONS)
+            m_nPage = m_nManualPages + FIRST_MANUAL_PAGE - 1;
+        if (m_nPage == FIRST_MANUAL_PAGE - 1)
+            m_nPage = PAGE_EXCEPTIONS;
+    } else {
+        if (m_pLevels->GetLevel() == 0 && m_nPage == PAGE_EXCEPTIONS)
+            m_nPage = PAGE_LEVELS;
+        if (m_nPage < PAGE_FILES)
+            m_nPage = PAGE_FILES;
+    }
+    ShowPage(m_nPage);
+}
+
+void CMainWizardDlg::ProcessExceptions()
+{
+    CBusyScope busy(*this);
+    ::ProcessExceptions(*m_pFiles, *m_pIgnoreList, *m_pExceptions);
+}
+
+void CMainWizardDlg::BuildManualPages()
+{
+    DestroyManualPages();
+    if (!m_pManualPageFactory)
+        return;
+    CBusyScope busy(*this);
+    CProcessingDlg progress;
+    progress.ShowCentred();
+    const auto addPage = [this](const std::string& path) {
+        auto processor = std::make_unique<CArticleProcessor>(m_pSynonyms.get(), m_pIgnoreList.get(), m_pMessages.get());
+        std::unique_ptr<QWidget> page =
+            m_pManualPageFactory->CreatePage(m_pPageArea, m_pSynonyms.get(), processor.get(), path);
+        page->setObjectName(QStringLiteral("manualPage%1").arg(m_manualPages.size()));
+        m_pPageArea->addWidget(page.get());
+        m_manualProcessors.push_back(std::move(processor));
+        m_manualPages.push_back(std::move(page));
+    };
+    if (m_pFiles->IsMultipleFiles()) {
+        for (const std::string& name : m_pFiles->GetFileNames()) {
+            CWaitCursor fileCursor;
+            const std::string path = m_pFiles->GetInput() + name;
+            progress.SetCurrentFile(TextCodec::PathToDisplay(path));
+            addPage(path);
+            PumpMessages();
+        }
+    } else {
+        addPage(m_pFiles->GetInput());
+    }
+    progress.hide();
+    m_nManualPages = static_cast<int>(m_manualPages.size());
+}
+
+void CMainWizardDlg::DestroyManualPages()
+{
+    // A page may still use its processor while it goes: pages first.
+    m_manualPages.clear();
+    m_manualProcessors.clear();
+    m_nManualPages = 0;
+}
+
+void CMainWizardDlg::OnProcess()
+{
+    if (m_bBusy)
+        return;
+    if (m_bRunDone)
+        NewWork();
+    else
+        StartRun();
+}
+
+bool CMainWizardDlg::CheckInputs()
+{
+    if (!m_pFiles->GetInput().empty() || !m_pFiles->GetOutput().empty() || m_pFiles->GetFileCount() >= 1)
+        return true;
+    ShowPage(PAGE_FILES);
+    return false;
+}
+
+void CMainWizardDlg::StartRun()
+{
+    if (!CheckInputs())
+        return;
+    m_bRunDone = true;
+    m_pHeaders->ReadControls();
+    m_pTextBlocks->ReadControls();
+    m_pLevels->ReadCopies();
+
+    ProcessingOptions options;
+    options.m_bMultipleFiles = m_pFiles->IsMultipleFiles();
+    options.m_strInput = m_pFiles->GetInput();
+    options.m_strFileName = m_pFiles->GetFileName();
+    options.m_strOutput = m_pFiles->GetOutput();
+    options.m_inputFiles = m_pFiles->GetFileNames();
+    options.m_nLevel = m_pLevels->GetLevel();
+    options.m_bManualEdit = m_pLevels->IsManualEdit();
+    options.m_nCopies = m_pLevels->GetCopies();
+    options.m_strFormat = m_pFormat->GetFormat();
+    const CPageHeaders::Values& headers = m_pHeaders->GetValues();
+    options.m_strKeyword = headers.m_strKeyword;
+    options.m_bHeader = headers.m_bHeader;
+    options.m_bMiddle = headers.m_bMiddle;
+    options.m_bFooter = headers.m_bFooter;
+    options.m_bHeaderBelowTitle = headers.m_bHeaderBelowTitle;
+    options.m_strHeader = headers.m_strHeader;
+    options.m_strMiddle = headers.m_strMiddle;
+    options.m_strFooter = headers.m_strFooter;
+    const CPageTextBlocks::Texts& texts = m_pTextBlocks->GetTexts();
+    std::copy(texts.begin(), texts.end(), options.m_strText.begin());
+
+    std::vector<CArticleProcessor*> processors;
+    for (const auto& processor : m_manualProcessors)
+        processors.push_back(processor.get());
+
+    {
+        CBusyScope busy(*this);
+        CProcessCommand command(m_pSynonyms.get(), m_pIgnoreList.get(), m_pMessages.get());
+        command.Run(options, processors, *m_pResults);
+    }
+    m_nPage = PAGE_FILES;
+    ShowPage(PAGE_RESULTS);
+}
+
+void CMainWizardDlg::NewWork()
+{
+    // The hyperlink table numbers links from 0 again for new work, but the
+    // manual-edit processors keep their edits for the next run and their
+    // placeholders point into the table: while any exists the table stays,
+    // so every placeholder of an edited article is still restored.
+    if (m_manualProcessors.empty())
+        ClearHyperlinks();
+    m_pProcess->setText(QStringLiteral("Process"));
+    ShowPage(PAGE_FILES);
+    m_bRunDone = false;
+}
+
+void CMainWizardDlg::reject()
+{
+    if (m_bBusy)
+        return;
+    QDialog::reject();
+}
+
+void CMainWizardDlg::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter does nothing outside the multi-line edits.
+        event->accept();
+        return;
+    case Qt::Key_Escape: {
+        // Esc inside a page does nothing; on the four buttons it closes.
+        QWidget* focus = focusWidget();
+        if (!m_bBusy && !(focus && m_pPageArea->isAncestorOf(focus)))
+            reject();
+        event->accept();
+        return;
+    }
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void CMainWizardDlg::closeEvent(QCloseEvent* event)
+{
+    if (m_bBusy) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}

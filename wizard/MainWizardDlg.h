@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+#include <vector>
+
+class CArticleProcessor;
+class CExceptionList;
+class CPageExceptions;
+class CPageFiles;
+class CPageFormat;
+class CPageHeaders;
+class CPageInfo;
+class CPageLevels;
+class CPageSynonyms;
+class CPageTextBlocks;
+class CSynonymList;
+class IManualPageFactory;
+class IMessageSink;
+class IPrompts;
+class QPushButton;
+class QStackedWidget;
+
+// The program's window "Quillmere": one page at a time in a fixed area and
+// the buttons "< back", "next >", "Process" and "Exit". It owns the pages,
+// the one synonym list, the one list of keywords to ignore and the
+// manual-edit pages with their article processors.
+//
+// Page numbers: 1 Files, 2 Synonym List, 3 Replace levels, 4 Keywords to
+// ignore, 5 Headers, 6 Text blocks, 7 Output format, 8 summary, 9 results
+// (only ever shown: the current page is then 1), 100 + i manual-edit page i.
+class CMainWizardDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int PAGE_FILES = 1;
+    static constexpr int PAGE_SYNONYMS = 2;
+    static constexpr int PAGE_LEVELS = 3;
+    static constexpr int PAGE_EXCEPTIONS = 4;
+    static constexpr int PAGE_HEADERS = 5;
+    static constexpr int PAGE_TEXT_BLOCKS = 6;
+    static constexpr int PAGE_FORMAT = 7;
+    static constexpr int PAGE_SUMMARY = 8;
+    static constexpr int PAGE_RESULTS = 9;
+    static constexpr int FIRST_MANUAL_PAGE = 100;
+
+    // Builds the pages, loads the stored choices and the synonym list.
+    explicit CMainWizardDlg(IPrompts& prompts, QWidget* parent = nullptr);
+    // Saves the synonym list (see ExitSave) and discards the manual pages.
+    ~CMainWizardDlg() override;
+
+    void ShowPage(int page);
+    int GetPage() const { return m_nPage; }
+    int GetManualPageCount() const { return m_nManualPages; }
+    bool IsRunDone() const { return m_bRunDone; }
+    // True while a long step works: the window then takes no input.
+    bool IsBusy() const { return m_bBusy; }
+
+    // The maker of the manual-edit pages (not owned). Without one, manual-edit
+    // mode builds no page and goes from the Keywords to ignore page straight
+    // on to the Headers page.
+    void SetManualPageFactory(IManualPageFactory* factory) { m_pManualPageFactory = factory; }
+
+    CSynonymList& Synonyms() { return *m_pSynonyms; }
+    CExceptionList& IgnoreList() { return *m_pIgnoreList; }
+
+    void reject() override;
+
+public slots:
+    void OnNext();
+    void OnBack();
+    void OnProcess();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    class CBusyScope;
+
+    QPushButton* AddButton(const QString& caption, const QString& objectName);
+    QWidget* PageWidget(int page) const;
+    void LoadStoredChoices();
+    void LoadSynonymList();
+    void ExitSave();
+    void ProcessExceptions();
+    void BuildManualPages();
+    void DestroyManualPages();
+    bool CheckInputs();
+    void StartRun();
+    void NewWork();
+
+    IPrompts& m_prompts;
+    IManualPageFactory* m_pManualPageFactory = nullptr;
+
+    bool m_bRunDone = false;
+    bool m_bRebuildManualPages = true;
+    int m_nPage = PAGE_FILES;
+    int m_nManualPages = 0;
+    bool m_bBusy = false;
+
+    std::unique_ptr<IMessageSink> m_pMessages;
+    QStackedWidget* m_pPageArea = nullptr;
+    // An empty panel shown for a page number that matches no page.
+    QWidget* m_pNoPage = nullptr;
+    std::unique_ptr<CPageInfo> m_pSummary;
+    std::unique_ptr<CPageInfo> m_pResults;
+    std::unique_ptr<CPageFiles> m_pFiles;
+    std::unique_ptr<CPageFormat> m_pFormat;
+    std::unique_ptr<CPageLevels> m_pLevels;
+    std::unique_ptr<CPageSynonyms> m_pSynonymsPage;
+    std::unique_ptr<CPageHeaders> m_pHeaders;
+    std::unique_ptr<CPageTextBlocks> m_pTextBlocks;
+    // Manual-edit page i and processor i belong to input file i.
+    std::vector<std::unique_ptr<QWidget>> m_manualPages;
+    std::vector<std::unique_ptr<CArticleProcessor>> m_manualProcessors;
+    std::unique_ptr<CSynonymList> m_pSynonyms;
+    std::unique_ptr<CExceptionList> m_pIgnoreList;
+    std::unique_ptr<CPageExceptions> m_pExceptions;
+
+    QPushButton* m_pBack = nullptr;
+    QPushButton* m_pNext = nullptr;
+    QPushButton* m_pProcess = nullptr;
+    QPushButton* m_pExit = nullptr;
+};

@@ -1,0 +1,237 @@
+#include "PageFiles.h"
+
+#include "GradientListBox.h"
+#include "Paths.h"
+#include "Prompts.h"
+#include "SettingsStore.h"
+#include "TextCodec.h"
+
+#include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int FILE_NAME_ROLE = Qt::UserRole;
+
+QPushButton* MakeBrowseButton(const QString& objectName, QWidget* parent)
+{
+    auto* button = new QPushButton(QStringLiteral("..."), parent);
+    button->setObjectName(objectName);
+    button->setAutoDefault(false);
+    const int width = button->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 16;
+    button->setFixedWidth(width);
+    return button;
+}
+
+} // namespace
+
+CPageFiles::CPageFiles(IPrompts& prompts, QWidget* parent)
+    : CWizardPage(QStringLiteral("Files options"), parent), m_prompts(prompts)
+{
+    QGroupBox* frame = Frame();
+
+    // The two radio buttons are set and cleared by the page itself.
+    m_pMultipleFiles = new QRadioButton(QStringLiteral("Multiple files"), frame);
+    m_pMultipleFiles->setObjectName(QStringLiteral("multipleFiles"));
+    m_pMultipleFiles->setAutoExclusive(false);
+    m_pSingleFile = new QRadioButton(QStringLiteral("Single file"), frame);
+    m_pSingleFile->setObjectName(QStringLiteral("singleFile"));
+    m_pSingleFile->setAutoExclusive(false);
+    auto* modeRow = new QHBoxLayout;
+    modeRow->addStretch(1);
+    modeRow->addWidget(m_pMultipleFiles);
+    modeRow->addSpacing(24);
+    modeRow->addWidget(m_pSingleFile);
+    modeRow->addStretch(2);
+    Content()->addLayout(modeRow);
+
+    m_pInputLabel = new QLabel(QStringLiteral("Input directory:"), frame);
+    m_pInputLabel->setObjectName(QStringLiteral("inputLabel"));
+    m_pInputEdit = new QLineEdit(frame);
+    m_pInputEdit->setObjectName(QStringLiteral("inputEdit"));
+    auto* outputLabel = new QLabel(QStringLiteral("Output directory:"), frame);
+    outputLabel->setObjectName(QStringLiteral("outputLabel"));
+    m_pOutputEdit = new QLineEdit(frame);
+    m_pOutputEdit->setObjectName(QStringLiteral("outputEdit"));
+    QPushButton* inputBrowse = MakeBrowseButton(QStringLiteral("inputBrowse"), frame);
+    QPushButton* outputBrowse = MakeBrowseButton(QStringLiteral("outputBrowse"), frame);
+    // The label column is as wide as its longer caption, so switching the
+    // input label to "Input file:" does not move the fields.
+    auto* fields = new QGridLayout;
+    fields->setContentsMargins(24, 0, 40, 0);
+    fields->addWidget(m_pInputLabel, 0, 0);
+    fields->addWidget(m_pInputEdit, 0, 1);
+    fields->addWidget(inputBrowse, 0, 2);
+    fields->addWidget(outputLabel, 1, 0);
+    fields->addWidget(m_pOutputEdit, 1, 1);
+    fields->addWidget(outputBrowse, 1, 2);
+    fields->setColumnStretch(1, 1);
+    Content()->addLayout(fields);
+
+    m_pFileList = new CGradientListBox(frame);
+    m_pFileList->setObjectName(QStringLiteral("fileList"));
+    Content()->addWidget(m_pFileList, 1);
+
+    m_pRemoveSelected = new QPushButton(QStringLiteral("Remove selected"), frame);
+    m_pRemoveSelected->setObjectName(QStringLiteral("removeSelected"));
+    m_pRemoveSelected->setAutoDefault(false);
+    auto* bottomRow = new QHBoxLayout;
+    bottomRow->addWidget(m_pRemoveSelected);
+    bottomRow->addStretch(1);
+    Content()->addLayout(bottomRow);
+    // Keeps the fields at the top while the list is hidden (single file).
+    Content()->addStretch(0);
+
+    connect(m_pMultipleFiles, &QRadioButton::clicked, this, &CPageFiles::OnMultipleFiles);
+    connect(m_pSingleFile, &QRadioButton::clicked, this, &CPageFiles::OnSingleFile);
+    connect(inputBrowse, &QPushButton::clicked, this, &CPageFiles::OnChooseInput);
+    connect(outputBrowse, &QPushButton::clicked, this, &CPageFiles::OnChooseOutput);
+    connect(m_pRemoveSelected, &QPushButton::clicked, this, &CPageFiles::OnRemoveSelected);
+
+    m_pMultipleFiles->setChecked(true);
+    m_bMultipleFiles = true;
+    m_bFilesChanged = false;
+}
+
+std::vector<std::string> CPageFiles::GetFileNames() const
+{
+    std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(m_pFileList->count()));
+    for (int i = 0; i < m_pFileList->count(); ++i)
+        names.push_back(m_pFileList->item(i)->data(FILE_NAME_ROLE).toByteArray().toStdString());
+    return names;
+}
+
+int CPageFiles::GetFileCount() const
+{
+    return m_pFileList->count();
+}
+
+void CPageFiles::OnMultipleFiles()
+{
+    SetMode(true);
+}
+
+void CPageFiles::OnSingleFile()
+{
+    SetMode(false);
+}
+
+void CPageFiles::SetMode(bool multipleFiles)
+{
+    m_pMultipleFiles->setChecked(multipleFiles);
+    m_pSingleFile->setChecked(!multipleFiles);
+    m_bMultipleFiles = multipleFiles;
+    m_pInputLabel->setText(multipleFiles ? QStringLiteral("Input directory:") : QStringLiteral("Input file:"));
+    m_pFileList->setVisible(multipleFiles);
+    m_pRemoveSelected->setVisible(multipleFiles);
+    m_bFilesChanged = true;
+}
+
+void CPageFiles::OnChooseInput()
+{
+    if (m_bMultipleFiles)
+        ChooseInputFolder();
+    else
+        ChooseInputFile();
+}
+
+void CPageFiles::ChooseInputFolder()
+{
+    ReadEdits();
+    const QString start = !m_strInput.empty() ? TextCodec::PathToDisplay(m_strInput)
+                                              : SettingsStore::GetProfilePath("InitDir");
+    if (BrowseForFolder(m_strInput, QStringLiteral("Select input folder"), start)) {
+        const QString folder = TextCodec::PathToDisplay(m_strInput);
+        SettingsStore::WriteProfilePath("InitDir", folder);
+        FillFileList(folder);
+    }
+    m_bFilesChanged = true;
+}
+
+void CPageFiles::ChooseInputFile()
+{
+    ReadEdits();
+    const QString path =
+        m_prompts.ChooseOpenFile(this, QStringLiteral("Select file to be processed"),
+                                 SettingsStore::GetProfilePath("InitDir"), QStringLiteral("text file (*.txt)"),
+                                 QStringLiteral("txt"));
+    if (!path.isEmpty()) {
+        const std::string fullPath = TextCodec::PathFromDisplay(QDir::toNativeSeparators(path));
+        m_strInput = fullPath;
+        m_strFileName = Paths::NameOf(fullPath);
+        SettingsStore::WriteProfilePath("InitDir", TextCodec::PathToDisplay(Paths::DirectoryOf(fullPath)));
+        UpdateEdits();
+    }
+    m_bFilesChanged = true;
+}
+
+void CPageFiles::OnChooseOutput()
+{
+    ReadEdits();
+    const QString start = !m_strOutput.empty() ? TextCodec::PathToDisplay(m_strOutput)
+                                               : SettingsStore::GetProfilePath("OutDir");
+    if (BrowseForFolder(m_strOutput, QStringLiteral("Select output folder"), start))
+        SettingsStore::WriteProfilePath("OutDir", TextCodec::PathToDisplay(m_strOutput));
+    m_bFilesChanged = true;
+}
+
+bool CPageFiles::BrowseForFolder(std::string& target, const QString& title, const QString& startFolder)
+{
+    ReadEdits();
+    // A start folder that no longer exists leaves the choice to the picker.
+    const QString start = QDir(startFolder).exists() ? startFolder : QString();
+    const QString folder = m_prompts.ChooseFolder(this, title, start);
+    const bool chosen = !folder.isEmpty();
+    if (chosen)
+        target = Paths::WithTrailingSeparator(TextCodec::PathFromDisplay(QDir::toNativeSeparators(folder)));
+    UpdateEdits();
+    return chosen;
+}
+
+void CPageFiles::FillFileList(const QString& folder)
+{
+    m_pFileList->clear();
+    QDir dir(folder);
+    // Regular files only (hidden ones too): a pipe or socket named *.txt
+    // would block the run that reads it.
+    dir.setFilter(QDir::Files | QDir::Hidden);
+    dir.setNameFilters({QStringLiteral("*.txt")}); // name filters ignore letter case
+    QStringList names = dir.entryList();
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int byLetters = QString::compare(a, b, Qt::CaseInsensitive);
+        return byLetters != 0 ? byLetters < 0 : a < b;
+    });
+    for (const QString& name : names) {
+        auto* item = new QListWidgetItem(name, m_pFileList);
+        item->setData(FILE_NAME_ROLE, QFile::encodeName(name));
+    }
+}
+
+void CPageFiles::OnRemoveSelected()
+{
+    const QList<QListWidgetItem*> selected = m_pFileList->selectedItems();
+    if (selected.isEmpty())
+        return;
+    delete selected.constFirst();
+    m_bFilesChanged = true;
+}
+
+void CPageFiles::ReadEdits()
+{
+    m_strInput = TextCodec::PathFromDisplay(m_pInputEdit->text());
+    m_strOutput = TextCodec::PathFromDisplay(m_pOutputEdit->text());
+}
+
+void CPageFiles::UpdateEdits()
+{
+    m_pInputEdit->setText(TextCodec::PathToDisplay(m_strInput));
+    m_pOutputEdit->setText(TextCodec::PathToDisplay(m_strOutput));
+}

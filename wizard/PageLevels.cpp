@@ -1,0 +1,110 @@
+#include "PageLevels.h"
+
+#include "Prompts.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+CPageLevels::CPageLevels(IPrompts& prompts, QWidget* parent)
+    : CWizardPage(QStringLiteral("Synonym replace levels:"), parent), m_prompts(prompts)
+{
+    QGroupBox* frame = Frame();
+    m_pMake = new QLabel(QStringLiteral("Make"), frame);
+    m_pMake->setObjectName(QStringLiteral("makeLabel"));
+    m_pCopiesEdit = new QLineEdit(frame);
+    m_pCopiesEdit->setObjectName(QStringLiteral("copiesEdit"));
+    m_pCopiesEdit->setFixedWidth(m_pCopiesEdit->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
+    m_pCopies = new QLabel(QStringLiteral("copies"), frame);
+    m_pCopies->setObjectName(QStringLiteral("copiesLabel"));
+
+    static const char* const CAPTIONS[] = {"Level 0 (no replacement)", "Level 1 (15%)", "Level 2 (30%)",
+                                           "Level 3 (45%)",            "Level 4 (60%)", "Level 5 (75%)"};
+    auto* group = new QButtonGroup(this);
+    for (int level = 0; level < 6; ++level) {
+        auto* button = new QRadioButton(QString::fromLatin1(CAPTIONS[level]), frame);
+        button->setObjectName(QStringLiteral("level%1").arg(level));
+        group->addButton(button);
+        connect(button, &QRadioButton::clicked, this, [this, level] { OnLevel(level); });
+        m_levelButtons[static_cast<std::size_t>(level)] = button;
+    }
+    m_pManualEdit = new QRadioButton(QStringLiteral("Manual edit"), frame);
+    m_pManualEdit->setObjectName(QStringLiteral("manualEdit"));
+    group->addButton(m_pManualEdit);
+    connect(m_pManualEdit, &QRadioButton::clicked, this, &CPageLevels::OnManualEdit);
+
+    // One column starting a little left of the middle: the copies row on
+    // top, then the seven choices evenly spaced.
+    auto* column = new QVBoxLayout;
+    auto* copiesRow = new QHBoxLayout;
+    copiesRow->addWidget(m_pMake);
+    copiesRow->addWidget(m_pCopiesEdit);
+    copiesRow->addWidget(m_pCopies);
+    copiesRow->addStretch(1);
+    column->addLayout(copiesRow);
+    column->addStretch(1);
+    for (QRadioButton* button : m_levelButtons) {
+        column->addWidget(button);
+        column->addStretch(1);
+    }
+    column->addWidget(m_pManualEdit);
+    column->addStretch(1);
+
+    auto* row = new QHBoxLayout;
+    row->addStretch(3);
+    row->addLayout(column);
+    row->addStretch(2);
+    Content()->addLayout(row);
+
+    m_pCopiesEdit->setText(QString::number(m_nCopies));
+    m_bManualEdit = false;
+    m_levelButtons[1]->setChecked(true);
+    m_strLevelText = m_levelButtons[1]->text();
+    m_nLevel = 1;
+}
+
+void CPageLevels::OnLevel(int level)
+{
+    m_strLevelText = m_levelButtons[static_cast<std::size_t>(level)]->text();
+    m_nLevel = level;
+    SetCopiesEnabled(true);
+    ReadCopies();
+    m_bManualEdit = false;
+}
+
+void CPageLevels::OnManualEdit()
+{
+    m_bManualEdit = true;
+    SetCopiesEnabled(false);
+    ReadCopies();
+}
+
+void CPageLevels::SetCopiesEnabled(bool enabled)
+{
+    m_pMake->setEnabled(enabled);
+    m_pCopiesEdit->setEnabled(enabled);
+    m_pCopies->setEnabled(enabled);
+}
+
+void CPageLevels::ReadCopies()
+{
+    static const QRegularExpression WHOLE_NUMBER(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
+    const QString text = m_pCopiesEdit->text();
+    if (!WHOLE_NUMBER.match(text).hasMatch()) {
+        m_prompts.ShowMessage(this, QStringLiteral("Please enter an integer."), IPrompts::Icon::Warning);
+        m_pCopiesEdit->setFocus();
+        return;
+    }
+    bool fits = false;
+    const long long copies = text.trimmed().toLongLong(&fits);
+    if (!fits || copies < MIN_COPIES || copies > MAX_COPIES) {
+        m_prompts.ShowMessage(this, QStringLiteral("Please enter an integer between 1 and 50."),
+                              IPrompts::Icon::Warning);
+        m_pCopiesEdit->setFocus();
+        return;
+    }
+    m_nCopies = static_cast<int>(copies);
+}

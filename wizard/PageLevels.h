@@ -1,0 +1,52 @@
+#pragma once
+
+#include "WizardPage.h"
+
+#include <array>
+
+class IPrompts;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+// Page 3, "Synonym replace levels:": level 0 to 5 or manual editing, and the
+// number of copies per input. The values start at level 1, one copy, at
+// every program start.
+class CPageLevels : public CWizardPage
+{
+    Q_OBJECT
+
+public:
+    static constexpr int MIN_COPIES = 1;
+    static constexpr int MAX_COPIES = 50;
+
+    CPageLevels(IPrompts& prompts, QWidget* parent = nullptr);
+
+    int GetLevel() const { return m_nLevel; }
+    bool IsManualEdit() const { return m_bManualEdit; }
+    // The caption of the level chosen last, e.g. "Level 1 (15%)".
+    const QString& GetLevelText() const { return m_strLevelText; }
+    int GetCopies() const { return m_nCopies; }
+
+    // Takes the copies edit into the value; an entry that is not a whole
+    // number from 1 to 50 is refused with a message and the previous value
+    // stays.
+    void ReadCopies();
+
+private:
+    void OnLevel(int level);
+    void OnManualEdit();
+    void SetCopiesEnabled(bool enabled);
+
+    IPrompts& m_prompts;
+    int m_nLevel = 1;
+    bool m_bManualEdit = false;
+    QString m_strLevelText;
+    int m_nCopies = 1;
+
+    QLabel* m_pMake;
+    QLineEdit* m_pCopiesEdit;
+    QLabel* m_pCopies;
+    std::array<QRadioButton*, 6> m_levelButtons{};
+    QRadioButton* m_pManualEdit;
+};

@@ -1,0 +1,24 @@
+#include "Paths.h"
+
+namespace Paths {
+
+std::string DirectoryOf(const std::string& path)
+{
+    const std::size_t last = path.rfind(SEPARATOR);
+    return last == std::string::npos ? std::string() : path.substr(0, last);
+}
+
+std::string NameOf(const std::string& path)
+{
+    const std::size_t last = path.rfind(SEPARATOR);
+    return last == std::string::npos ? path : path.substr(last + 1);
+}
+
+std::string WithTrailingSeparator(const std::string& folder)
+{
+    if (!folder.empty() && folder.back() == SEPARATOR)
+        return folder;
+    return folder + SEPARATOR;
+}
+
+} // namespace Paths

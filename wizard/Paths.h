@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace Paths {
+
+inline constexpr char SEPARATOR = '/';
+
+// The part of path before its last separator, without it; the empty text
+// when path holds none.
+std::string DirectoryOf(const std::string& path);
+// The part after the last separator (the whole path when it holds none).
+std::string NameOf(const std::string& path);
+// folder with one separator at its end, so that a name can be appended
+// directly; the root "/" stays as it is.
+std::string WithTrailingSeparator(const std::string& folder);
+
+} // namespace Paths
