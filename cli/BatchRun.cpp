@@ -2,6 +2,7 @@
 
 #include "cli/PrefixedMessages.h"
 #include "cli/ProgressBar.h"
+#include "engine/BackgroundWriter.h"
 #include "engine/HyperlinkTable.h"
 #include "engine/Inserts.h"
 #include "engine/ProcessingRun.h"
@@ -112,6 +113,9 @@ bool CBatchRun::ProcessInputs()
     CPrefixedMessages messages(m_err, progress.get());
 
     CProcessingRun run(&m_synonyms, &m_ignoreList, &messages);
+    // The copies of one input go to disk while the next input is rewritten.
+    CBackgroundWriter writer;
+    run.SetBackgroundWriter(&writer);
     run.Begin(options);
     if (m_options.seed)
         SeedTemplateDraw(*m_options.seed);
@@ -130,8 +134,14 @@ bool CBatchRun::ProcessInputs()
         ClearHyperlinks();
         const bool done = run.ProcessInput(entries[k].path, outputPath);
         allDone = allDone && done;
+        writer.FinishInput();
+        // The previous input's copies are on disk by now or soon: their
+        // failures come next, so a run reports them at the same points
+        // whatever the disk's speed.
+        writer.ReportFailuresBefore(static_cast<int>(k), messages);
         m_out << CProcessingRun::ResultLine(done, outputPath) << '\n';
     }
+    writer.ReportAllFailures(messages);
     if (progress)
         progress->Clear();
     m_out.flush();

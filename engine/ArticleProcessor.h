@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+class CBackgroundWriter;
 class CExceptionList;
 class CSynonymList;
 class IMessageSink;
@@ -76,6 +77,11 @@ public:
     // is reported to the message sink and returns 0.
     int WriteOutput(const std::string& fileName, const InsertList& inserts, int headerLine);
 
+    // With a background writer, WriteOutput hands the composed text over
+    // and returns 1 at once; a failed write is then reported by the writer.
+    // Not owned; null (the default) writes before WriteOutput returns.
+    void SetBackgroundWriter(CBackgroundWriter* writer) { m_pBackgroundWriter = writer; }
+
     CRandomGenerator& Random() { return m_random; }
 
 private:
@@ -90,6 +96,7 @@ private:
     CSynonymList* m_pSynonyms;
     CExceptionList* m_pIgnoreList;
     IMessageSink* m_pMessages;
+    CBackgroundWriter* m_pBackgroundWriter = nullptr;
     int m_nTokenCount = 0;
     int m_nTextLength = 0;
 };

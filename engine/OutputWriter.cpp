@@ -1,10 +1,10 @@
 #include "engine/ArticleProcessor.h"
 
+#include "engine/BackgroundWriter.h"
 #include "engine/FileIo.h"
 #include "engine/HyperlinkTable.h"
 #include "engine/MessageSink.h"
 
-#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -365,14 +365,15 @@ int CArticleProcessor::WriteOutput(const std::string& fileName, const InsertList
         m_pMessages->ShowMessage("wCnt<1");
         return 0;
     }
-    const std::string out = ComposeOutput(inserts, headerLine, ModeOf(fileName));
+    std::string out = ComposeOutput(inserts, headerLine, ModeOf(fileName));
+    if (m_pBackgroundWriter) {
+        m_pBackgroundWriter->Write(fileName, std::move(out));
+        return 1;
+    }
     const auto written = FileIo::WriteWholeFile(fileName, out);
     if (!written) {
-        char message[64];
-        const char* format = written.stage == FileIo::WriteResult::CreateFailed ? "Error CreateFile code=%d"
-                                                                               : "Error write<1 code=%d";
-        std::snprintf(message, sizeof message, format, written.errorCode);
-        m_pMessages->ShowMessage(message);
+        m_pMessages->ShowMessage(CBackgroundWriter::FailureMessage(
+            written.stage == FileIo::WriteResult::WriteFailed, written.errorCode));
         return 0;
     }
     return 1;

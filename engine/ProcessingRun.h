@@ -33,6 +33,10 @@ public:
     // outputPath. Fresh generated paragraphs are drawn first.
     bool WriteEditedInput(CArticleProcessor& edited, const std::string& outputPath);
 
+    // Automatic mode writes its copies through writer (not owned; null:
+    // each copy is written before ProcessInput returns).
+    void SetBackgroundWriter(CBackgroundWriter* writer) { m_processor.SetBackgroundWriter(writer); }
+
     const InsertList& GetInserts() const { return m_inserts; }
     int GetHeaderLine() const { return m_nHeaderLine; }
 

@@ -41,7 +41,9 @@ TEST(BatchRun, ProgressBarMakesWayForMessagesAndIsClearedAtTheEnd)
     const std::string bar1 = "[..............................] 1/2 a.txt";
     const std::string bar2 = "[###############...............] 2/2 b.txt";
     const std::string blank = "\r" + std::string(bar1.size(), ' ') + "\r";
-    EXPECT_EQ(err.str(), "\r" + bar1 + blank + message + "\r" + bar2 + blank);
+    // The copies of an input are written while the next one is rewritten;
+    // their failures are reported after that next input, at a fixed point.
+    EXPECT_EQ(err.str(), "\r" + bar1 + "\r" + bar2 + blank + message);
     EXPECT_EQ(out.str(), "Processed files:\ndone   :" + folder.File("out/a.txt") + "\ndone   :" +
                              folder.File("out/b.txt") + "\n");
 }

@@ -1,0 +1,102 @@
+#include "engine/BackgroundWriter.h"
+
+#include "engine/FileIo.h"
+#include "engine/MessageSink.h"
+
+#include <cstdio>
+#include <utility>
+
+CBackgroundWriter::CBackgroundWriter(std::size_t maxPending)
+    : m_maxPending(maxPending == 0 ? 1 : maxPending)
+    , m_thread([this] { Run(); })
+{
+}
+
+CBackgroundWriter::~CBackgroundWriter()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_bStopping = true;
+    }
+    m_changed.notify_all();
+    m_thread.join();
+}
+
+void CBackgroundWriter::Write(std::string path, std::string content)
+{
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_jobs.size() < m_maxPending; });
+    m_jobs.push_back({std::move(path), std::move(content), m_nInput});
+    lock.unlock();
+    m_changed.notify_all();
+}
+
+void CBackgroundWriter::FinishInput()
+{
+    std::lock_guard lock(m_mutex);
+    ++m_nInput;
+}
+
+void CBackgroundWriter::ReportFailuresBefore(int input, IMessageSink& messages)
+{
+    std::vector<std::string> due;
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this, input] {
+            const bool queuedDone = m_jobs.empty() || m_jobs.front().input >= input;
+            const bool busyDone = m_nBusyInput < 0 || m_nBusyInput >= input;
+            return queuedDone && busyDone;
+        });
+        std::vector<Failure> later;
+        for (auto& failure : m_failures) {
+            if (failure.input < input)
+                due.push_back(std::move(failure.message));
+            else
+                later.push_back(std::move(failure));
+        }
+        m_failures.swap(later);
+    }
+    for (const auto& message : due)
+        messages.ShowMessage(message);
+}
+
+void CBackgroundWriter::ReportAllFailures(IMessageSink& messages)
+{
+    int after;
+    {
+        std::lock_guard lock(m_mutex);
+        after = m_nInput + 1;
+    }
+    ReportFailuresBefore(after, messages);
+}
+
+std::string CBackgroundWriter::FailureMessage(bool created, int errorCode)
+{
+    char message[64];
+    std::snprintf(message, sizeof message, created ? "Error write<1 code=%d" : "Error CreateFile code=%d", errorCode);
+    return message;
+}
+
+void CBackgroundWriter::Run()
+{
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_changed.wait(lock, [this] { return !m_jobs.empty() || m_bStopping; });
+        if (m_jobs.empty())
+            return; // stopping, and everything is written
+        Job job = std::move(m_jobs.front());
+        m_jobs.pop_front();
+        m_nBusyInput = job.input;
+        lock.unlock();
+        m_changed.notify_all();
+
+        const auto written = FileIo::WriteWholeFile(job.path, job.content);
+
+        lock.lock();
+        if (!written)
+            m_failures.push_back(
+                {job.input, FailureMessage(written.stage == FileIo::WriteResult::WriteFailed, written.errorCode)});
+        m_nBusyInput = -1;
+        m_changed.notify_all();
+    }
+}
