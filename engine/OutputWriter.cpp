@@ -76,26 +76,19 @@ public:
     {
     }
 
-    // follow: the bytes that come after text in the whole output (at least
-    // the next 17, where there are that many), for placeholders at its end.
-    void Expand(const std::string& text, const std::string& follow, std::string& out)
-    {
-        ExpandInto(text, follow, out, m_bHtml);
-    }
+    void Expand(const std::string& text, std::string& out) { ExpandInto(text, out, m_bHtml); }
 
 private:
-    void ExpandInto(const std::string& text, const std::string& follow, std::string& out, bool asAnchor)
+    void ExpandInto(const std::string& text, std::string& out, bool asAnchor)
     {
         std::size_t copied = 0;
         for (auto pos = text.find(PLACEHOLDER_MARK); pos != std::string::npos;
              pos = text.find(PLACEHOLDER_MARK, pos + 1)) {
-            if (pos + HYPERLINK_PLACEHOLDER_LENGTH > text.size() + follow.size())
-                break;
             const int index = EntryAt(text, pos);
             if (index < 0)
                 continue;
             out.append(text, copied, pos - copied);
-            out += Replacement(index, FollowOf(text, pos + HYPERLINK_PLACEHOLDER_LENGTH, follow), asAnchor);
+            out += Replacement(index, asAnchor);
             copied = pos + HYPERLINK_PLACEHOLDER_LENGTH;
             pos = copied - 1;
         }
@@ -105,12 +98,13 @@ private:
     // The table entry the placeholder at pos names, or -1 when it stays.
     int EntryAt(const std::string& text, std::size_t pos) const
     {
-        // A placeholder running past the end of text would swallow the bytes
-        // that follow it; those never complete a placeholder, so it stays.
+        // A placeholder cut short by the end of a link's text cannot be
+        // completed by what follows the link in the output (a byte that ends
+        // a link is never a digit), so it stays.
         if (pos + HYPERLINK_PLACEHOLDER_LENGTH > text.size())
             return -1;
         int number = 0;
-        for (std::size_t i = pos + 12; i < pos + HYPERLINK_PLACEHOLDER_LENGTH; ++i) {
+        for (std::size_t i = pos + PLACEHOLDER_MARK.size(); i < pos + HYPERLINK_PLACEHOLDER_LENGTH; ++i) {
             if (text[i] < '0' || text[i] > '9')
                 return -1;
             number = number * 10 + (text[i] - '0');
@@ -120,19 +114,11 @@ private:
         return number;
     }
 
-    static std::string FollowOf(const std::string& text, std::size_t from, const std::string& follow)
-    {
-        std::string next = text.substr(from, HYPERLINK_PLACEHOLDER_LENGTH);
-        if (next.size() < HYPERLINK_PLACEHOLDER_LENGTH)
-            next += follow.substr(0, HYPERLINK_PLACEHOLDER_LENGTH - next.size());
-        return next;
-    }
-
-    std::string Replacement(int index, const std::string& follow, bool asAnchor)
+    std::string Replacement(int index, bool asAnchor)
     {
         m_inChain[static_cast<std::size_t>(index)] = true;
         std::string link;
-        ExpandInto(g_hyperlinks.Get(index), follow, link, false);
+        ExpandInto(g_hyperlinks.Get(index), link, false);
         m_inChain[static_cast<std::size_t>(index)] = false;
         return asAnchor ? Anchor(link) : link;
     }
@@ -355,7 +341,7 @@ std::string CArticleProcessor::ComposeOutput(const InsertList& inserts, int head
         return composed;
     std::string out;
     out.reserve(composed.size() + composed.size() / 4);
-    CLinkRestorer(html).Expand(composed, std::string(), out);
+    CLinkRestorer(html).Expand(composed, out);
     return out;
 }
 
