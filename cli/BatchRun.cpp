@@ -4,12 +4,14 @@
 #include "cli/ProgressBar.h"
 #include "engine/BackgroundWriter.h"
 #include "engine/HyperlinkTable.h"
+#include "engine/ReadAhead.h"
 #include "engine/Inserts.h"
 #include "engine/ProcessingRun.h"
 #include "engine/TickClock.h"
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -113,16 +115,26 @@ bool CBatchRun::ProcessInputs()
     CPrefixedMessages messages(m_err, progress.get());
 
     CProcessingRun run(&m_synonyms, &m_ignoreList, &messages);
-    // The copies of one input go to disk while the next input is rewritten.
+    const auto& entries = m_inputs.GetEntries();
+    // The copies of one input go to disk, and the next inputs are read,
+    // while this one is rewritten. Not when the outputs land among the
+    // inputs: a later input may be an earlier one's output, and must then
+    // be read after it was written, as in a plain run.
     CBackgroundWriter writer;
-    run.SetBackgroundWriter(&writer);
+    std::optional<CReadAhead> reader;
+    if (!OutputsAmongInputs()) {
+        run.SetBackgroundWriter(&writer);
+        std::vector<std::string> paths;
+        for (const auto& entry : entries)
+            paths.push_back(entry.path);
+        reader.emplace(std::move(paths));
+    }
     run.Begin(options);
     if (m_options.seed)
         SeedTemplateDraw(*m_options.seed);
 
     m_out << CProcessingRun::RESULTS_HEADING << '\n';
     bool allDone = true;
-    const auto& entries = m_inputs.GetEntries();
     for (std::size_t k = 0; k < entries.size(); ++k) {
         if (progress)
             progress->Show(static_cast<int>(k + 1), static_cast<int>(entries.size()), entries[k].name);
@@ -132,7 +144,8 @@ bool CBatchRun::ProcessInputs()
         // the table can start empty for every input: a batch of thousands
         // of articles never runs out of its 5,000 entries.
         ClearHyperlinks();
-        const bool done = run.ProcessInput(entries[k].path, outputPath);
+        const bool done = reader ? run.ProcessInputContent(reader->Take().value_or(std::string()), outputPath)
+                                 : run.ProcessInput(entries[k].path, outputPath);
         allDone = allDone && done;
         writer.FinishInput();
         // The previous input's copies are on disk by now or soon: their
@@ -146,6 +159,14 @@ bool CBatchRun::ProcessInputs()
         progress->Clear();
     m_out.flush();
     return allDone;
+}
+
+bool CBatchRun::OutputsAmongInputs() const
+{
+    if (!m_inputs.IsMultipleFiles())
+        return false; // the one input is read before anything is written
+    std::error_code ec;
+    return fs::equivalent(m_inputs.GetInput(), m_strOutputFolder, ec);
 }
 
 int CBatchRun::UsageError(const std::string& error)

@@ -37,6 +37,7 @@ private:
     bool MakeOutputFolder(std::string& error);
     void FillIgnoreList();
     bool ProcessInputs();
+    bool OutputsAmongInputs() const;
     int UsageError(const std::string& error);
 
     const CliOptions& m_options;

@@ -54,6 +54,11 @@ public:
     int ProcessFile(const std::string& inputPath, const std::string& outputPath, const InsertList& inserts,
                     int headerLine, int level, int copies);
 
+    // The same for an input already read: content is the file's bytes
+    // (empty for a file that could not be read or is empty).
+    int ProcessText(std::string content, const std::string& outputPath, const InsertList& inserts, int headerLine,
+                    int level, int copies);
+
     // Draws attempts candidate positions (with replacement) and replaces
     // each drawn word that is not ignored by a synonym, keeping its capital.
     void ReplaceRandomWords(int attempts);

@@ -2,6 +2,8 @@
 
 #include "engine/Inserts.h"
 
+#include <utility>
+
 CProcessingRun::CProcessingRun(CSynonymList* synonyms, CExceptionList* ignoreList, IMessageSink* messages)
     : m_processor(synonyms, ignoreList, messages)
 {
@@ -22,6 +24,13 @@ bool CProcessingRun::ProcessInput(const std::string& inputPath, const std::strin
 {
     GenerateInserts(m_inserts, m_options);
     return m_processor.ProcessFile(inputPath, outputPath, m_inserts, m_nHeaderLine, m_options.m_nLevel,
+                                   m_options.m_nCopies) == 1;
+}
+
+bool CProcessingRun::ProcessInputContent(std::string content, const std::string& outputPath)
+{
+    GenerateInserts(m_inserts, m_options);
+    return m_processor.ProcessText(std::move(content), outputPath, m_inserts, m_nHeaderLine, m_options.m_nLevel,
                                    m_options.m_nCopies) == 1;
 }
 

@@ -28,6 +28,9 @@ public:
     // and copies. Fresh generated paragraphs are drawn first. Returns true
     // when the input was processed.
     bool ProcessInput(const std::string& inputPath, const std::string& outputPath);
+    // The same for an input already read (empty content: unreadable or
+    // empty file).
+    bool ProcessInputContent(std::string content, const std::string& outputPath);
 
     // Manual-edit mode: writes the tokens the user edited, once, under
     // outputPath. Fresh generated paragraphs are drawn first.

@@ -1,9 +1,12 @@
 #include "engine/ArticleProcessor.h"
 
 #include "engine/ExceptionList.h"
+#include "engine/FileIo.h"
 #include "engine/TextUtil.h"
 #include "engine/WordIndex.h"
 #include "synonyms/SynonymList.h"
+
+#include <utility>
 
 int CArticleProcessor::BuildCandidates()
 {
@@ -61,9 +64,21 @@ void CArticleProcessor::ReplaceRandomWords(int attempts)
 int CArticleProcessor::ProcessFile(const std::string& inputPath, const std::string& outputPath,
                                    const InsertList& inserts, int headerLine, int level, int copies)
 {
-    Clear();
-    if (!LoadArticle(inputPath))
+    auto content = FileIo::ReadWholeFile(inputPath);
+    if (!content) {
+        Clear();
         return 0;
+    }
+    return ProcessText(std::move(*content), outputPath, inserts, headerLine, level, copies);
+}
+
+int CArticleProcessor::ProcessText(std::string content, const std::string& outputPath, const InsertList& inserts,
+                                   int headerLine, int level, int copies)
+{
+    Clear();
+    if (content.empty())
+        return 0;
+    LoadText(std::move(content));
     if (!BuildCandidates())
         return 0;
 

@@ -367,3 +367,16 @@ TEST(CliOutputs, LinksSurviveBatchesOfManyLinks)
         EXPECT_EQ(out.find("HYPERLINK"), std::string::npos) << name;
     }
 }
+
+// With the outputs written among the inputs, a later input that an earlier
+// one has just overwritten is read as written, exactly as in a plain run.
+TEST(CliOutputs, LaterInputOverwrittenByAnEarlierOneIsReadAfterTheWrite)
+{
+    Workspace space;
+    space.AddInput("a.TXT", Article("Upper"));  // comes first; its output is a.txt
+    space.AddInput("a.txt", Article("Lower"));
+    const CliResult result = space.Run({"--level", "0", "--format", "txt"}, space.In(), space.In());
+    ASSERT_EQ(result.exitCode, 0);
+    const std::string last = ReadBytes(space.In("a.txt"));
+    EXPECT_EQ(last.rfind("Upper", 0), 0u) << last.substr(0, 40);
+}
