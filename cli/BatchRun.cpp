@@ -18,6 +18,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// How many inputs behind the rewriting the failed writes are reported.
+constexpr int REPORT_LAG = 8;
+
 // With a seed, every generator made while the run lives starts from it.
 class CSeededTick
 {
@@ -148,10 +151,11 @@ bool CBatchRun::ProcessInputs()
                                  : run.ProcessInput(entries[k].path, outputPath);
         allDone = allDone && done;
         writer.FinishInput();
-        // The previous input's copies are on disk by now or soon: their
-        // failures come next, so a run reports them at the same points
-        // whatever the disk's speed.
-        writer.ReportFailuresBefore(static_cast<int>(k), messages);
+        // The copies of the input REPORT_LAG places back are on disk by now
+        // or soon: their failures come next, so a run reports them at the
+        // same points whatever the disk's speed, and the writer has room to
+        // fall behind for a few inputs without holding up the rewriting.
+        writer.ReportFailuresBefore(static_cast<int>(k) + 1 - REPORT_LAG, messages);
         m_out << CProcessingRun::ResultLine(done, outputPath) << '\n';
     }
     writer.ReportAllFailures(messages);

@@ -18,17 +18,24 @@ CBackgroundWriter::~CBackgroundWriter()
         std::lock_guard lock(m_mutex);
         m_bStopping = true;
     }
-    m_changed.notify_all();
+    m_work.notify_one();
     m_thread.join();
 }
 
 void CBackgroundWriter::Write(std::string path, std::string content)
 {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_jobs.size() < m_maxPending; });
+    if (m_jobs.size() >= m_maxPending) {
+        ++m_nWaiting;
+        m_changed.wait(lock, [this] { return m_jobs.size() < m_maxPending; });
+        --m_nWaiting;
+    }
+    const bool wasIdle = m_jobs.empty() && m_nBusyInput < 0;
     m_jobs.push_back({std::move(path), std::move(content), m_nInput});
     lock.unlock();
-    m_changed.notify_all();
+    // Waking the thread costs a system call: only when it sleeps.
+    if (wasIdle)
+        m_work.notify_one();
 }
 
 void CBackgroundWriter::FinishInput()
@@ -42,11 +49,13 @@ void CBackgroundWriter::ReportFailuresBefore(int input, IMessageSink& messages)
     std::vector<std::string> due;
     {
         std::unique_lock lock(m_mutex);
+        ++m_nWaiting;
         m_changed.wait(lock, [this, input] {
             const bool queuedDone = m_jobs.empty() || m_jobs.front().input >= input;
             const bool busyDone = m_nBusyInput < 0 || m_nBusyInput >= input;
             return queuedDone && busyDone;
         });
+        --m_nWaiting;
         std::vector<Failure> later;
         for (auto& failure : m_failures) {
             if (failure.input < input)
@@ -81,14 +90,13 @@ void CBackgroundWriter::Run()
 {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_changed.wait(lock, [this] { return !m_jobs.empty() || m_bStopping; });
+        m_work.wait(lock, [this] { return !m_jobs.empty() || m_bStopping; });
         if (m_jobs.empty())
             return; // stopping, and everything is written
         Job job = std::move(m_jobs.front());
         m_jobs.pop_front();
         m_nBusyInput = job.input;
         lock.unlock();
-        m_changed.notify_all();
 
         const auto written = FileIo::WriteWholeFile(job.path, job.content);
 
@@ -97,6 +105,7 @@ void CBackgroundWriter::Run()
             m_failures.push_back(
                 {job.input, FailureMessage(written.stage == FileIo::WriteResult::WriteFailed, written.errorCode)});
         m_nBusyInput = -1;
-        m_changed.notify_all();
+        if (m_nWaiting > 0)
+            m_changed.notify_all();
     }
 }

@@ -57,7 +57,9 @@ private:
     void Run();
 
     std::mutex m_mutex;
-    std::condition_variable m_changed;
+    std::condition_variable m_work;    // the thread waits for files
+    std::condition_variable m_changed; // the owner waits for room or for writes
+    int m_nWaiting = 0;                // owner calls waiting on m_changed
     std::deque<Job> m_jobs;
     std::vector<Failure> m_failures;
     std::size_t m_maxPending;

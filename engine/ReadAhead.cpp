@@ -17,18 +17,25 @@ CReadAhead::~CReadAhead()
         std::lock_guard lock(m_mutex);
         m_bStopping = true;
     }
-    m_changed.notify_all();
+    m_room.notify_one();
     m_thread.join();
 }
 
 std::optional<std::string> CReadAhead::Take()
 {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return !m_read.empty(); });
+    if (m_read.empty()) {
+        m_bTakerWaiting = true;
+        m_changed.wait(lock, [this] { return !m_read.empty(); });
+        m_bTakerWaiting = false;
+    }
+    const bool wasFull = m_read.size() >= m_nAhead;
     auto content = std::move(m_read.front());
     m_read.pop_front();
     lock.unlock();
-    m_changed.notify_all();
+    // Waking the other side costs a system call: only when it sleeps.
+    if (wasFull)
+        m_room.notify_one();
     return content;
 }
 
@@ -37,15 +44,18 @@ void CReadAhead::Run()
     for (const auto& path : m_paths) {
         {
             std::unique_lock lock(m_mutex);
-            m_changed.wait(lock, [this] { return m_read.size() < m_nAhead || m_bStopping; });
+            m_room.wait(lock, [this] { return m_read.size() < m_nAhead || m_bStopping; });
             if (m_bStopping)
                 return;
         }
         auto content = FileIo::ReadWholeFile(path);
+        bool wake;
         {
             std::lock_guard lock(m_mutex);
             m_read.push_back(std::move(content));
+            wake = m_bTakerWaiting;
         }
-        m_changed.notify_all();
+        if (wake)
+            m_changed.notify_one();
     }
 }

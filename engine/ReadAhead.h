@@ -30,7 +30,9 @@ private:
     std::vector<std::string> m_paths;
     std::size_t m_nAhead;
     std::mutex m_mutex;
-    std::condition_variable m_changed;
+    std::condition_variable m_changed; // the taker waits for a file
+    std::condition_variable m_room;    // the thread waits for room
+    bool m_bTakerWaiting = false;
     std::deque<std::optional<std::string>> m_read;
     bool m_bStopping = false;
     std::thread m_thread;
