@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // How many inputs behind the rewriting the failed writes are reported.
-constexpr int REPORT_LAG = 8;
+constexpr int REPORT_LAG = 32;
 
 // With a seed, every generator made while the run lives starts from it.
 class CSeededTick

@@ -6,8 +6,9 @@
 #include <cstdio>
 #include <utility>
 
-CBackgroundWriter::CBackgroundWriter(std::size_t maxPending)
-    : m_maxPending(maxPending == 0 ? 1 : maxPending)
+CBackgroundWriter::CBackgroundWriter(std::size_t maxPendingFiles, std::size_t maxPendingBytes)
+    : m_maxPending(maxPendingFiles == 0 ? 1 : maxPendingFiles)
+    , m_maxPendingBytes(maxPendingBytes)
     , m_thread([this] { Run(); })
 {
 }
@@ -25,12 +26,16 @@ CBackgroundWriter::~CBackgroundWriter()
 void CBackgroundWriter::Write(std::string path, std::string content)
 {
     std::unique_lock lock(m_mutex);
-    if (m_jobs.size() >= m_maxPending) {
+    const auto hasRoom = [this] {
+        return m_jobs.empty() || (m_jobs.size() < m_maxPending && m_nPendingBytes < m_maxPendingBytes);
+    };
+    if (!hasRoom()) {
         ++m_nWaiting;
-        m_changed.wait(lock, [this] { return m_jobs.size() < m_maxPending; });
+        m_changed.wait(lock, hasRoom);
         --m_nWaiting;
     }
     const bool wasIdle = m_jobs.empty() && m_nBusyInput < 0;
+    m_nPendingBytes += content.size();
     m_jobs.push_back({std::move(path), std::move(content), m_nInput});
     lock.unlock();
     // Waking the thread costs a system call: only when it sleeps.
@@ -95,6 +100,7 @@ void CBackgroundWriter::Run()
             return; // stopping, and everything is written
         Job job = std::move(m_jobs.front());
         m_jobs.pop_front();
+        m_nPendingBytes -= job.content.size();
         m_nBusyInput = job.input;
         lock.unlock();
 

@@ -20,8 +20,10 @@ class IMessageSink;
 class CBackgroundWriter
 {
 public:
-    // At most maxPending files wait in memory; Write blocks beyond that.
-    explicit CBackgroundWriter(std::size_t maxPending = 64);
+    // At most maxPendingFiles files, and maxPendingBytes bytes of them,
+    // wait in memory; Write blocks beyond that (a single larger file still
+    // goes through).
+    explicit CBackgroundWriter(std::size_t maxPendingFiles = 256, std::size_t maxPendingBytes = 16 << 20);
     ~CBackgroundWriter();
     CBackgroundWriter(const CBackgroundWriter&) = delete;
     CBackgroundWriter& operator=(const CBackgroundWriter&) = delete;
@@ -63,6 +65,8 @@ private:
     std::deque<Job> m_jobs;
     std::vector<Failure> m_failures;
     std::size_t m_maxPending;
+    std::size_t m_maxPendingBytes;
+    std::size_t m_nPendingBytes = 0;
     int m_nInput = 0;       // the input the next files belong to
     int m_nBusyInput = -1;  // the input of the file being written, or -1
     bool m_bStopping = false;
