@@ -15,23 +15,6 @@ using namespace WizardTest;
 
 namespace {
 
-// Hands the next modal window to act (gives up after 5 s).
-void OnNextModal(std::function<void(QWidget*)> act)
-{
-    auto* timer = new QTimer;
-    const QDeadlineTimer deadline(5000);
-    QObject::connect(timer, &QTimer::timeout, [timer, act, deadline] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal && !deadline.hasExpired())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        if (modal)
-            act(modal);
-    });
-    timer->start(10);
-}
-
 QStringList Entries(const QListWidget* list)
 {
     QStringList entries;

@@ -7,15 +7,19 @@
 #include "wizard/Prompts.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 #include <deque>
+#include <functional>
 
 // Answers every prompt from a script and records what was asked. A picker
 // with no scripted answer behaves as if the user cancelled; an unscripted
@@ -84,6 +88,23 @@ private:
 namespace WizardTest {
 
 // Points the per-user settings store of this process into dir.
+// Hands the next modal window to act (gives up after 5 s).
+inline void OnNextModal(std::function<void(QWidget*)> act)
+{
+    auto* timer = new QTimer;
+    const QDeadlineTimer deadline(5000);
+    QObject::connect(timer, &QTimer::timeout, [timer, act, deadline] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal && !deadline.hasExpired())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (modal)
+            act(modal);
+    });
+    timer->start(10);
+}
+
 inline void RedirectSettings(const QTemporaryDir& dir)
 {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
