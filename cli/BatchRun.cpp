@@ -3,6 +3,7 @@
 #include "cli/PrefixedMessages.h"
 #include "cli/ProgressBar.h"
 #include "engine/BackgroundWriter.h"
+#include "engine/FileIo.h"
 #include "engine/HyperlinkTable.h"
 #include "engine/ReadAhead.h"
 #include "engine/Inserts.h"
@@ -13,6 +14,8 @@
 #include <memory>
 #include <optional>
 #include <system_error>
+#include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -102,8 +105,22 @@ bool CBatchRun::MakeOutputFolder(std::string& error)
 void CBatchRun::FillIgnoreList()
 {
     if (m_options.titleIgnore) {
-        for (const auto& entry : m_inputs.GetEntries())
-            m_ignoreList.LoadFirstLine(entry.path);
+        // Two threads read the first lines (the cost is the file system's),
+        // then the words are added in list order.
+        const auto& entries = m_inputs.GetEntries();
+        std::vector<std::optional<std::string>> firstLines(entries.size());
+        const auto readRange = [&](std::size_t from, std::size_t to) {
+            for (std::size_t k = from; k < to; ++k)
+                firstLines[k] = FileIo::ReadUpTo(entries[k].path, '\r');
+        };
+        const std::size_t half = entries.size() / 2;
+        std::thread firstHalf(readRange, 0, half);
+        readRange(half, entries.size());
+        firstHalf.join();
+        for (const auto& line : firstLines) {
+            if (line)
+                m_ignoreList.AddFirstLineWords(*line);
+        }
     }
     for (const auto& word : m_options.ignoreWords)
         m_ignoreList.AddWord(word);

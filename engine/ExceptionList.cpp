@@ -108,12 +108,17 @@ bool CExceptionList::LoadFirstLine(const std::string& path)
     const auto data = FileIo::ReadUpTo(path, '\r');
     if (!data || data->empty())
         return false;
+    AddFirstLineWords(*data);
+    return true;
+}
 
+void CExceptionList::AddFirstLineWords(std::string_view text)
+{
     std::string word;
-    for (const char c : *data) {
+    for (const char c : text) {
         if (c == '\r') {
             AddWord(word);
-            return true;
+            return;
         }
         if (IsFirstLineSeparator(c)) {
             AddWord(word);
@@ -123,7 +128,6 @@ bool CExceptionList::LoadFirstLine(const std::string& path)
         }
     }
     AddWord(word);
-    return true;
 }
 
 void CExceptionList::Index(const std::string& entry)

@@ -39,6 +39,9 @@ public:
     // Adds the words of the file's first line. Returns false, adding
     // nothing, when the file cannot be read or is empty.
     bool LoadFirstLine(const std::string& path);
+    // Adds the words of the first line of text, a file's content (or its
+    // beginning, up to the first CR at least).
+    void AddFirstLineWords(std::string_view text);
 
 private:
     void Index(const std::string& entry);
