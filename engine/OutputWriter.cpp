@@ -5,6 +5,8 @@
 #include "engine/HyperlinkTable.h"
 #include "engine/MessageSink.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -129,6 +131,55 @@ private:
 
 // --- composing the output ------------------------------------------------------
 
+// Whether text needs a blank line at its end: it is longer than one byte and
+// its last byte before any trailing spaces is not a line feed.
+bool NeedsParagraphBreak(std::string_view text)
+{
+    if (text.size() <= 1)
+        return false;
+    std::size_t last = text.size() - 1;
+    while (text[last] == ' ' && last != 0)
+        --last;
+    return text[last] != '\n';
+}
+
+// The text being composed. Appending is the hot path (several times per
+// token, for every copy of every article): it checks the room once and
+// copies, without the general string machinery.
+class COutputBuffer
+{
+public:
+    void Reserve(std::size_t length) { m_text.resize(std::max(length, m_size)); }
+
+    void Append(std::string_view bytes)
+    {
+        if (m_size + bytes.size() > m_text.size())
+            m_text.resize(std::max(m_text.size() * 2, m_size + bytes.size()));
+        if (!bytes.empty())
+            std::memcpy(m_text.data() + m_size, bytes.data(), bytes.size());
+        m_size += bytes.size();
+    }
+
+    bool Empty() const { return m_size == 0; }
+    char Back() const { return m_text[m_size - 1]; }
+    std::string_view View() const { return {m_text.data(), m_size}; }
+    bool EndsWith(std::string_view ending) const
+    {
+        return m_size >= ending.size() && View().substr(m_size - ending.size()) == ending;
+    }
+    void DropTail(std::size_t count) { m_size -= count; }
+
+    std::string Take()
+    {
+        m_text.resize(m_size);
+        return std::move(m_text);
+    }
+
+private:
+    std::string m_text; // its first m_size bytes are the composed text
+    std::size_t m_size = 0;
+};
+
 class COutputComposer
 {
 public:
@@ -152,9 +203,9 @@ public:
 
     std::string Compose(std::size_t expectedLength)
     {
-        m_out.reserve(expectedLength);
+        m_out.Reserve(expectedLength);
         if (m_bHtml)
-            m_out = HTML_START;
+            m_out.Append(HTML_START);
         for (int i = 0; i < m_nTokenCount; ++i) {
             const CWordToken& token = m_tokens[static_cast<std::size_t>(i)];
             HeaderStep();
@@ -170,8 +221,8 @@ public:
             AppendWrapped(Insert(INSERT_FIRST_BLOCK + m_nBlocksDone++));
         AppendWrapped(Insert(INSERT_FOOTER));
         if (m_bHtml)
-            m_out += HTML_END;
-        return std::move(m_out);
+            m_out.Append(HTML_END);
+        return m_out.Take();
     }
 
 private:
@@ -189,10 +240,11 @@ private:
             CloseTitle();
         const std::string& header = Insert(INSERT_HEADER);
         if (!header.empty()) {
-            if (m_bHtml)
-                m_out += header;
-            else
-                m_out += "\r\n" + header + "\r\n";
+            if (!m_bHtml)
+                m_out.Append("\r\n");
+            m_out.Append(header);
+            if (!m_bHtml)
+                m_out.Append("\r\n");
         }
         m_bHeaderDone = true;
     }
@@ -204,7 +256,7 @@ private:
                 m_bTitleStarted = true;
                 m_bTitleOpen = true;
                 if (m_bHtml)
-                    m_out += "<h2>";
+                    m_out.Append("<h2>");
             }
         } else if (m_nLines == 1 && m_bTitleOpen) {
             CloseTitle();
@@ -218,10 +270,12 @@ private:
             return;
         // A title ending in a sentence end has just opened a paragraph at its
         // line break; the heading closes before it.
-        if (EndsWith(m_out, "<p>"))
-            m_out.replace(m_out.size() - 3, 3, "</h2><p>");
-        else
-            m_out += "</h2>";
+        if (m_out.EndsWith("<p>")) {
+            m_out.DropTail(3);
+            m_out.Append("</h2><p>");
+        } else {
+            m_out.Append("</h2>");
+        }
     }
 
     void AppendToken(const CWordToken& token)
@@ -229,22 +283,22 @@ private:
         switch (token.GetKind()) {
         case TOKEN_WORD:
         case TOKEN_SYMBOL:
-            if (!m_out.empty() && m_out.back() != '\n')
-                m_out += ' ';
-            m_out += token.GetText();
+            if (!m_out.Empty() && m_out.Back() != '\n')
+                m_out.Append(" ");
+            m_out.Append(token.GetText());
             m_bAfterInsert = false;
             break;
         case TOKEN_PUNCT:
-            m_out += token.GetText();
+            m_out.Append(token.GetText());
             m_bAfterInsert = false;
             break;
         case TOKEN_NEWLINE:
             ++m_nLines;
             if (!m_bHtml) {
                 if (!m_bAfterInsert)
-                    m_out += "\r\n";
+                    m_out.Append("\r\n");
             } else if (IsSentenceEnd(*m_prev)) {
-                m_out += m_bParaOpen ? "</p>" : "<p>";
+                m_out.Append(m_bParaOpen ? "</p>" : "<p>");
                 m_bParaOpen = !m_bParaOpen;
             }
             break;
@@ -281,12 +335,20 @@ private:
         if (text.empty())
             return;
         if (m_bHtml) {
-            m_out += "<p>" + text + "</p>";
+            m_out.Append("<p>");
+            m_out.Append(text);
+            m_out.Append("</p>");
         } else {
-            EnsureParagraphBreak(m_out);
-            m_out += text;
-            EnsureParagraphBreak(m_out);
+            EnsureBlankLine();
+            m_out.Append(text);
+            EnsureBlankLine();
         }
+    }
+
+    void EnsureBlankLine()
+    {
+        if (NeedsParagraphBreak(m_out.View()))
+            m_out.Append("\r\n\r\n");
     }
 
     const std::vector<CWordToken>& m_tokens;
@@ -299,7 +361,7 @@ private:
     int m_nBlocks = 0;
     int m_nStep = 0;
 
-    std::string m_out;
+    COutputBuffer m_out;
     int m_nLines = 0;
     bool m_bHeaderDone = false;
     bool m_bTitleStarted = false;
@@ -316,12 +378,7 @@ private:
 
 void EnsureParagraphBreak(std::string& text)
 {
-    if (text.size() <= 1)
-        return;
-    std::size_t last = text.size() - 1;
-    while (text[last] == ' ' && last != 0)
-        --last;
-    if (text[last] != '\n')
+    if (NeedsParagraphBreak(text))
         text += "\r\n\r\n";
 }
 
