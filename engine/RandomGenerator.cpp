@@ -50,10 +50,18 @@ std::uint32_t CRandomGenerator::Reload()
     constexpr std::uint32_t lowerMask = 0x7FFFFFFFu;
     constexpr std::uint32_t matrix = 0x9908B0DFu;
 
-    for (int k = 0; k < N; ++k) {
-        const std::uint32_t y = (m_state[k] & upperMask) | (m_state[(k + 1) % N] & lowerMask);
-        m_state[k] = m_state[(k + M) % N] ^ (y >> 1) ^ ((y & 1u) ? matrix : 0u);
-    }
+    // Words are regenerated in place, in order, so the later ones use the
+    // earlier ones' new values; the three loops only spare the wrap-around.
+    const auto twist = [](std::uint32_t upper, std::uint32_t lower, std::uint32_t far) {
+        const std::uint32_t y = (upper & upperMask) | (lower & lowerMask);
+        return far ^ (y >> 1) ^ ((y & 1u) ? matrix : 0u);
+    };
+    int k = 0;
+    for (; k < N - M; ++k)
+        m_state[k] = twist(m_state[k], m_state[k + 1], m_state[k + M]);
+    for (; k < N - 1; ++k)
+        m_state[k] = twist(m_state[k], m_state[k + 1], m_state[k + M - N]);
+    m_state[N - 1] = twist(m_state[N - 1], m_state[0], m_state[M - 1]);
     m_next = 1;
     m_left = N - 1;
     return Temper(m_state[0]);
