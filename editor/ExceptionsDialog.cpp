@@ -1,6 +1,7 @@
 #include "ExceptionsDialog.h"
 
 #include "PageExceptions.h"
+#include "wizard/DialogKeys.h"
 #include "wizard/DialogUnits.h"
 
 #include <QCloseEvent>
@@ -33,13 +34,6 @@ void CExceptionsDialog::closeEvent(QCloseEvent* event)
 
 void CExceptionsDialog::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        event->accept();
-        return;
-    default:
+    if (!SwallowEnterAndEscape(event))
         QDialog::keyPressEvent(event);
-    }
 }

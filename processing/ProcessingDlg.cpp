@@ -1,5 +1,6 @@
 #include "ProcessingDlg.h"
 
+#include "wizard/DialogKeys.h"
 #include "wizard/DialogUnits.h"
 #include "wizard/WizardPage.h"
 
@@ -103,13 +104,6 @@ void CProcessingDlg::closeEvent(QCloseEvent* event)
 
 void CProcessingDlg::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        event->accept();
-        return;
-    default:
+    if (!SwallowEnterAndEscape(event))
         QDialog::keyPressEvent(event);
-    }
 }

@@ -1,5 +1,6 @@
 #include "GroupEditDlg.h"
 
+#include "DialogKeys.h"
 #include "DialogUnits.h"
 #include "TextCodec.h"
 
@@ -152,15 +153,8 @@ void CGroupEditDlg::closeEvent(QCloseEvent* event)
 
 void CGroupEditDlg::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        event->accept();
-        return;
-    default:
+    if (!SwallowEnterAndEscape(event))
         QDialog::keyPressEvent(event);
-    }
 }
 
 bool CGroupEditDlg::eventFilter(QObject* watched, QEvent* event)
