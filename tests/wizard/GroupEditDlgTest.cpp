@@ -20,20 +20,6 @@ Q_DECLARE_METATYPE(Members)
 
 namespace {
 
-QStringList Entries(const QListWidget* list)
-{
-    QStringList entries;
-    for (int i = 0; i < list->count(); ++i)
-        entries << list->item(i)->text();
-    return entries;
-}
-
-QString Focused()
-{
-    QWidget* focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : QString();
-}
-
 // Plays a user's steps on a shown group editor:
 // "select:text" clicks the entry showing text, "type:text" clicks into the
 // edit box and replaces its text by typing, "add", "update", "remove",

@@ -15,20 +15,6 @@ using namespace WizardTest;
 
 namespace {
 
-QStringList Entries(const QListWidget* list)
-{
-    QStringList entries;
-    for (int i = 0; i < list->count(); ++i)
-        entries << list->item(i)->text();
-    return entries;
-}
-
-QString Focused()
-{
-    QWidget* focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : QString();
-}
-
 void Fill(CSelectGroupDlg& dialog, const QByteArrayList& headWords, const QList<int>& positions)
 {
     for (const QByteArray& headWord : headWords)

@@ -11,6 +11,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStringList>
@@ -88,6 +89,22 @@ private:
 namespace WizardTest {
 
 // Points the per-user settings store of this process into dir.
+// The texts of a list's rows, top to bottom.
+inline QStringList Entries(const QListWidget* list)
+{
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i)
+        entries << list->item(i)->text();
+    return entries;
+}
+
+// The object name of the widget that has the focus.
+inline QString Focused()
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
+}
+
 // Hands the next modal window to act (gives up after 5 s).
 inline void OnNextModal(std::function<void(QWidget*)> act)
 {
