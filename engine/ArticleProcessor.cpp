@@ -1,5 +1,6 @@
 #include "engine/ArticleProcessor.h"
 
+#include "engine/ExceptionList.h"
 #include "engine/FileIo.h"
 #include "engine/HyperlinkTable.h"
 #include "engine/MessageSink.h"
@@ -133,4 +134,14 @@ CWordToken* CArticleProcessor::GetToken(int i)
 const CWordToken* CArticleProcessor::GetToken(int i) const
 {
     return (i >= 0 && i < m_nTokenCount) ? &m_tokens[static_cast<std::size_t>(i)] : nullptr;
+}
+
+void CArticleProcessor::UnignoreToken(int i)
+{
+    CWordToken* token = GetToken(i);
+    if (!token)
+        return;
+    if (m_pIgnoreList)
+        m_pIgnoreList->RemoveWord(token->GetText());
+    token->SetIgnored(false);
 }

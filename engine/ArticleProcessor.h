@@ -48,6 +48,12 @@ public:
     int GetCandidateCount() const { return static_cast<int>(m_candidates.size()); }
     int GetCandidate(int i) const { return m_candidates[static_cast<std::size_t>(i)]; }
 
+    // Takes token i's word off the list of keywords to ignore (its first
+    // equal entry, compared lower-cased) and clears the token's mark. The
+    // word's other tokens keep theirs until the next BuildCandidates.
+    void UnignoreToken(int i);
+    CExceptionList* GetIgnoreList() const { return m_pIgnoreList; }
+
     // Rewrites one input at a level 0..5 into copies output files.
     // Returns 0, writing nothing, when the input cannot be loaded or has no
     // replaceable word.

@@ -1,6 +1,7 @@
 #include "engine/ArticleProcessor.h"
 
 #include "TestSupport.h"
+#include "engine/ExceptionList.h"
 #include "engine/HyperlinkTable.h"
 
 #include <gtest/gtest.h>
@@ -140,4 +141,26 @@ TEST_F(ArticleProcessorTest, TextLengthCountsASpaceBeforeWordsAndSymbols)
     processor.Clear();
     EXPECT_EQ(processor.GetTextLength(), 0);
     EXPECT_EQ(processor.GetTokenCount(), 0);
+}
+
+TEST_F(ArticleProcessorTest, UnignoreTokenTakesTheWordOffTheListOnce)
+{
+    CExceptionList ignoreList;
+    ignoreList.AddWord("rice");
+    ignoreList.AddWord("beans");
+    CArticleProcessor processor(nullptr, &ignoreList);
+    processor.LoadText("Rice and rice");
+    processor.BuildCandidates();
+    ASSERT_TRUE(processor.GetToken(0)->IsIgnored());
+
+    processor.UnignoreToken(0);
+    EXPECT_FALSE(processor.GetToken(0)->IsIgnored());
+    EXPECT_TRUE(processor.GetToken(2)->IsIgnored()); // until the words are marked again
+    EXPECT_FALSE(ignoreList.Contains("rice"));
+    EXPECT_TRUE(ignoreList.Contains("beans"));
+    processor.BuildCandidates();
+    EXPECT_FALSE(processor.GetToken(2)->IsIgnored());
+
+    processor.UnignoreToken(99); // no such token: nothing happens
+    EXPECT_EQ(ignoreList.GetCount(), 1);
 }

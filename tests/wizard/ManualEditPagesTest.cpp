@@ -1,40 +1,48 @@
 #include "WizardTestSupport.h"
 
+#include "editor/EditorWindow.h"
+#include "editor/ManualEditPageFactory.h"
+#include "editor/PageManualEdit.h"
 #include "engine/ArticleProcessor.h"
 #include "engine/HyperlinkTable.h"
 #include "engine/WordToken.h"
-#include "wizard/ManualPageFactory.h"
 #include "wizard/PageInfo.h"
 
-#include <QLabel>
+#include <QMenu>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 using namespace WizardTest;
 
 namespace {
 
-// Stands in for the manual editor: a page that loads its article into the
-// processor and shows the path; the test edits the processor directly.
-class CFakeManualPages : public IManualPageFactory
+// The program's manual pages, counted as they are made.
+class CCountingManualPages : public IManualPageFactory
 {
 public:
-    std::unique_ptr<QWidget> CreatePage(QWidget* parent, CSynonymList*, CArticleProcessor* processor,
+    std::unique_ptr<QWidget> CreatePage(QWidget* parent, CSynonymList* synonyms, CArticleProcessor* processor,
                                         const std::string& path) override
     {
-        processor->LoadArticle(path);
-        auto page = std::make_unique<QWidget>(parent);
-        auto* layout = new QVBoxLayout(page.get());
-        layout->addWidget(new QLabel(QString::fromStdString(path), page.get()));
-        page->setProperty("path", QString::fromStdString(path));
         processors.push_back(processor);
         ++built;
-        return page;
+        return m_pages.CreatePage(parent, synonyms, processor, path);
     }
 
     std::vector<CArticleProcessor*> processors;
     int built = 0;
+
+private:
+    CManualEditPageFactory m_pages;
 };
+
+// The first token of processor whose text is text, or -1.
+int TokenIndex(const CArticleProcessor& processor, const std::string& text)
+{
+    for (int i = 0; i < processor.GetTokenCount(); ++i) {
+        if (processor.GetToken(i)->GetText() == text)
+            return i;
+    }
+    return -1;
+}
 
 } // namespace
 
@@ -64,7 +72,7 @@ private:
     QTemporaryDir m_settings;
     QTemporaryDir m_files;
     CScriptedPrompts* m_pPrompts = nullptr;
-    CFakeManualPages* m_pPages = nullptr;
+    CCountingManualPages* m_pPages = nullptr;
     CMainWizardDlg* m_pWizard = nullptr;
 };
 
@@ -86,7 +94,7 @@ void ManualEditPagesTest::init()
     WriteBytes(In(QStringLiteral("c.txt")), "Third title\r\nA small house.\r\n");
     ClearHyperlinks();
     m_pPrompts = new CScriptedPrompts;
-    m_pPages = new CFakeManualPages;
+    m_pPages = new CCountingManualPages;
     m_pWizard = new CMainWizardDlg(*m_pPrompts);
     m_pWizard->SetManualPageFactory(m_pPages);
 }
@@ -113,7 +121,8 @@ void ManualEditPagesTest::GoToManualPages()
 QString ManualEditPagesTest::ShownPath() const
 {
     QWidget* shown = Find<QStackedWidget>(m_pWizard, "pageArea")->currentWidget();
-    return shown->property("path").toString();
+    auto* page = qobject_cast<CPageManualEdit*>(shown);
+    return page ? page->Frame()->title() : QString();
 }
 
 void ManualEditPagesTest::pagesRunThroughOneManualPagePerInput()
@@ -167,6 +176,8 @@ void ManualEditPagesTest::pagesAreKeptUntilTheInputChoiceChanges()
     QFETCH(bool, rebuilt);
     GoToManualPages();
     QCOMPARE(m_pPages->built, 3);
+    CArticleProcessor* first = m_pPages->processors.at(0);
+    first->GetToken(TokenIndex(*first, "big"))->SetTextKeepCase("huge");
     while (m_pWizard->GetPage() != 3)
         Click(m_pWizard, "backButton");
     if (change == QLatin1String("level") || change == QLatin1String("level0")) {
@@ -188,6 +199,9 @@ void ManualEditPagesTest::pagesAreKeptUntilTheInputChoiceChanges()
     GoToManualPages();
     QCOMPARE(m_pPages->built, rebuilt ? 6 : 3);
     QCOMPARE(m_pWizard->GetPage(), 100);
+    // A rebuild starts from the files again; otherwise the edit is kept.
+    const CArticleProcessor* shown = m_pPages->processors.at(rebuilt ? 3 : 0);
+    QCOMPARE(TokenIndex(*shown, "huge") != -1, !rebuilt);
 }
 
 void ManualEditPagesTest::singleFileGivesOnePage()
@@ -208,20 +222,29 @@ void ManualEditPagesTest::singleFileGivesOnePage()
 
 void ManualEditPagesTest::runWritesTheEditedArticlesOnce()
 {
+    m_pWizard->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pWizard));
     GoToManualPages();
-    // The user replaces "big" in the first article by hand.
-    CArticleProcessor* first = m_pPages->processors.at(0);
-    for (int i = 0; i < first->GetTokenCount(); ++i) {
-        if (first->GetToken(i)->GetText() == "big")
-            first->GetToken(i)->SetTextKeepCase("huge");
-    }
+    // The user clicks "big" in the first article and picks a synonym.
+    auto* page = qobject_cast<CPageManualEdit*>(Find<QStackedWidget>(m_pWizard, "pageArea")->currentWidget());
+    QVERIFY(page);
+    CEditorWindow* editor = page->Editor();
+    const TokenRect& big = m_pPages->processors.at(0)->GetToken(TokenIndex(*m_pPages->processors.at(0), "big"))->GetRect();
+    QTRY_VERIFY(big.right > big.left); // laid out when first painted
+    QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, QPoint(big.left + 1, big.top + 1));
+    QVERIFY(editor->Menu());
+    const QList<QAction*> items = editor->Menu()->actions();
+    QVERIFY(items.size() > 4);
+    const QByteArray member = items.at(3)->text().toLatin1(); // the group's last member
+    editor->Menu()->close();
+    items.at(3)->trigger();
     while (m_pWizard->GetPage() != 8)
         Click(m_pWizard, "nextButton");
     Click(m_pWizard, "processButton");
     QCOMPARE(Find<CPageInfo>(m_pWizard, "resultsPage")->Lines(),
              (QStringList{"Processed files:", "done   :" + Out("a.txt"), "done   :" + Out("B.txt"),
                           "done   :" + Out("c.txt")}));
-    QCOMPARE(ReadBytes(Out(QStringLiteral("a.txt"))), QByteArray("First title\r\nA huge house.\r\n"));
+    QCOMPARE(ReadBytes(Out(QStringLiteral("a.txt"))), "First title\r\nA " + member + " house.\r\n");
     QCOMPARE(ReadBytes(Out(QStringLiteral("c.txt"))), QByteArray("Third title\r\nA small house.\r\n"));
     QCOMPARE(QDir(Out()).entryList(QDir::Files).size(), 3);
 }
