@@ -105,8 +105,10 @@ CEditorWindow::~CEditorWindow() = default;
 void CEditorWindow::Refresh()
 {
     ResetWindowState();
-    if (m_pProcessor)
+    if (m_pProcessor) {
+        m_pProcessor->ClearCandidates();
         m_pProcessor->BuildCandidates();
+    }
     RecalcLayout();
     RepaintNow();
 }

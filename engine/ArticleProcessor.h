@@ -47,6 +47,9 @@ public:
     int BuildCandidates();
     int GetCandidateCount() const { return static_cast<int>(m_candidates.size()); }
     int GetCandidate(int i) const { return m_candidates[static_cast<std::size_t>(i)]; }
+    // BuildCandidates appends: a caller that looks the words up again and
+    // again (the manual editor) empties the candidates first.
+    void ClearCandidates() { m_candidates.clear(); }
 
     // Takes token i's word off the list of keywords to ignore (its first
     // equal entry, compared lower-cased) and clears the token's mark. The

@@ -360,7 +360,6 @@ void EditorWindowTest::menus()
 void EditorWindowTest::choosingAMemberReplacesTheWordAndReflows()
 {
     CEditorFixture editor(LIST, "Big house now");
-    const int heightBefore = editor.view.DocumentHeight();
     editor.Click(0);
     editor.Choose(QStringLiteral("huge"));
     QCOMPARE(editor.Text(), QStringLiteral("Huge house now"));
@@ -379,6 +378,14 @@ void EditorWindowTest::choosingAMemberReplacesTheWordAndReflows()
     several.Choose(QStringLiteral("fast"), QStringLiteral("swift"));
     QCOMPARE(several.Text(), QStringLiteral("fast car"));
     QCOMPARE(several.Cell(1), QPoint(5, 0));
+    // The line count follows a longer word at the next refresh only.
+    CEditorFixture narrow(LIST, "big cat", 10);
+    narrow.Click(0);
+    narrow.Choose(QStringLiteral("large"));
+    QCOMPARE(narrow.Cell(1), QPoint(6, 0));
+    QCOMPARE(narrow.view.DocumentHeight(), narrow.view.LineHeight());
+    narrow.view.Refresh();
+    QCOMPARE(narrow.view.DocumentHeight(), 2 * narrow.view.LineHeight());
 }
 
 void EditorWindowTest::numbersAreDecodedOnlyForGroupMenus()
