@@ -1,8 +1,12 @@
 #include "GradientListBox.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QtMath>
+
+#include <array>
 
 namespace {
 
@@ -37,11 +41,42 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        const int width = option.fontMetrics.horizontalAdvance(index.data(Qt::DisplayRole).toString());
+        const int width = TextWidth(option.font, index.data(Qt::DisplayRole).toString());
         return {width + 2 * TEXT_INDENT, CGradientListBox::ROW_HEIGHT};
     }
 
 private:
+    // The width of one row's text, for the list's horizontal extent. A list
+    // measures every row when it lays out, and shaping each line would take
+    // most of the time of showing a long list (10,000 synonym groups); so a
+    // text of printable Latin-1 characters is measured as the sum of their
+    // advances, kept per font. Only kerning, a fraction of a pixel per pair,
+    // is left out; a pixel is added for it. Other texts (a tab, a control
+    // character, anything beyond Latin-1) are measured whole.
+    int TextWidth(const QFont& font, const QString& text) const
+    {
+        if (!m_bAdvancesValid || font != m_advanceFont) {
+            const QFontMetricsF metrics(font);
+            for (int c = 0; c < LATIN1_CHARS; ++c)
+                m_advances[static_cast<std::size_t>(c)] = metrics.horizontalAdvance(QChar(c));
+            m_advanceFont = font;
+            m_bAdvancesValid = true;
+        }
+        qreal width = 0;
+        for (const QChar c : text) {
+            if (!IsPrintableLatin1(c.unicode()))
+                return QFontMetrics(font).horizontalAdvance(text);
+            width += m_advances[c.unicode()];
+        }
+        return qCeil(width) + 1;
+    }
+
+    static constexpr int LATIN1_CHARS = 256;
+    static bool IsPrintableLatin1(char16_t c) { return (c >= 0x20 && c < 0x7F) || (c >= 0xA0 && c < LATIN1_CHARS); }
+    mutable std::array<qreal, LATIN1_CHARS> m_advances{};
+    mutable QFont m_advanceFont;
+    mutable bool m_bAdvancesValid = false;
+
     static void FillVertical(QPainter* painter, const QRect& r, const QColor& top, const QColor& bottom)
     {
         QLinearGradient gradient(r.topLeft(), QPointF(r.left(), r.top() + r.height()));

@@ -1,6 +1,7 @@
 #include "MainWizardDlg.h"
 
 #include "DialogUnits.h"
+#include "GroupEditorDialogs.h"
 #include "ManualPageFactory.h"
 #include "PageFiles.h"
 #include "PageFormat.h"
@@ -58,9 +59,11 @@ CMainWizardDlg::CMainWizardDlg(IPrompts& prompts, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       m_prompts(prompts), m_pMessages(std::make_unique<CPromptsMessageSink>(prompts, this)),
-      m_pSynonyms(std::make_unique<CSynonymList>()), m_pIgnoreList(std::make_unique<CExceptionList>())
+      m_pGroupEditor(std::make_unique<CGroupEditorDialogs>(this)), m_pSynonyms(std::make_unique<CSynonymList>()),
+      m_pIgnoreList(std::make_unique<CExceptionList>())
 {
     setObjectName(QStringLiteral("mainWizard"));
+    m_pSynonyms->SetGroupEditor(m_pGroupEditor.get());
     setWindowTitle(QStringLiteral("Quillmere"));
     // Every page and the window itself draw on one white background.
     QPalette white = palette();

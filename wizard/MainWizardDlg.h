@@ -7,6 +7,7 @@
 
 class CArticleProcessor;
 class CExceptionList;
+class CGroupEditorDialogs;
 class CPageExceptions;
 class CPageFiles;
 class CPageFormat;
@@ -116,6 +117,9 @@ private:
     // Manual-edit page i and processor i belong to input file i.
     std::vector<std::unique_ptr<QWidget>> m_manualPages;
     std::vector<std::unique_ptr<CArticleProcessor>> m_manualProcessors;
+    // The group editor of the synonym list's NewGroup and EditGroup; made
+    // before the list and destroyed after it.
+    std::unique_ptr<CGroupEditorDialogs> m_pGroupEditor;
     std::unique_ptr<CSynonymList> m_pSynonyms;
     std::unique_ptr<CExceptionList> m_pIgnoreList;
     std::unique_ptr<CPageExceptions> m_pExceptions;

@@ -6,16 +6,21 @@ class CGradientListBox;
 class CSynonymList;
 class IPrompts;
 class QLabel;
+class QPushButton;
 
 // Page 2, "Synonym List": every group of the one synonym list as the line
 // the file stores, in list order (so a row's index is its group's position),
-// and a caption naming the list's file or warning that there is none.
+// and a caption naming the list's file or warning that there is none. Its
+// buttons load a synonym file, save the list, go back to the built-in list,
+// and make, edit and delete groups.
 class CPageSynonyms : public CWizardPage
 {
     Q_OBJECT
 
 public:
     static const QString NO_FILE_WARNING;
+    static const QString REPLACE_QUESTION;
+    static const QString DELETE_QUESTION;
 
     // The list is not owned.
     CPageSynonyms(CSynonymList* synonyms, IPrompts& prompts, QWidget* parent = nullptr);
@@ -25,11 +30,29 @@ public:
     // "FILE " and the list's file name, or the warning when it has none.
     void UpdateCaption();
 
+public slots:
+    void OnLoad();
+    void OnSave();
+    void OnResetToDefault();
+    void OnDeleteAll();
+    void OnNewGroup();
+    void OnEditGroup();
+    void OnDeleteGroup();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
+    QPushButton* AddButton(const QString& caption, const QString& objectName);
+    // The index of the selected row, -1 when none is selected.
+    int SelectedIndex() const;
+    // True when the list has no file, or the user answers Yes to question.
+    bool ConfirmIfListHasFile(const QString& question);
+    void SetCaption(const QString& text);
+    // Stores the folder of path (bytes) as "SynFileDir".
+    static void StoreFolderOf(const std::string& path);
+
     CSynonymList* m_pSynonyms;
     IPrompts& m_prompts;
     QLabel* m_pCaption;

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace TextCodec {
 
 namespace {
@@ -45,6 +47,12 @@ std::size_t Utf8SequenceAt(const std::string& bytes, std::size_t i, char32_t& co
 
 QString ToDisplay(const std::string& bytes)
 {
+    // Plain ASCII, by far the most common text, is converted in one go.
+    const bool ascii =
+        std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii)
+        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+
     QString text;
     text.reserve(static_cast<qsizetype>(bytes.size()));
     for (std::size_t i = 0; i < bytes.size();) {
@@ -55,7 +63,12 @@ QString ToDisplay(const std::string& bytes)
             ++i;
             continue;
         }
-        text.append(QString::fromUcs4(&codePoint, 1));
+        if (QChar::requiresSurrogates(codePoint)) {
+            text.append(QChar(QChar::highSurrogate(codePoint)));
+            text.append(QChar(QChar::lowSurrogate(codePoint)));
+        } else {
+            text.append(QChar(static_cast<char16_t>(codePoint)));
+        }
         i += length;
     }
     return text;

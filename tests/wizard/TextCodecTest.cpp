@@ -26,6 +26,7 @@ void TextCodecTest::bytesAreShownWithoutLoss_data()
     QTest::newRow("latin-1 byte") << QByteArray("caf\xe9s") << QString::fromLatin1("caf\xe9s");
     QTest::newRow("cut sequence at the end") << QByteArray("a\xc3") << QString::fromLatin1("a\xc3");
     QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << QString::fromLatin1("\xc0\xaf");
+    QTest::newRow("ascii controls") << QByteArray("a\tb\x7f\x01") << QString::fromLatin1("a\tb\x7f\x01");
     QTest::newRow("mixed") << QByteArray("\xe9 and \xc3\xa9") << QString::fromUtf8("\u00e9 and \u00e9");
 }
 

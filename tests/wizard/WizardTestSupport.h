@@ -35,9 +35,10 @@ public:
         // A box owned by a disabled window could not be answered.
         answerable.push_back(!parent || parent->isEnabled());
     }
-    bool AskYesNo(QWidget*, const QString& text, Icon) override
+    bool AskYesNo(QWidget*, const QString& text, Icon icon) override
     {
         questions << text;
+        questionIcons.push_back(icon);
         if (answers.empty())
             return false;
         const bool answer = answers.front();
@@ -50,18 +51,22 @@ public:
         pickerStarts << startFolder;
         return Next();
     }
-    QString ChooseOpenFile(QWidget*, const QString& title, const QString& startFolder, const QString&,
-                           const QString&) override
+    QString ChooseOpenFile(QWidget*, const QString& title, const QString& startFolder, const QString& filter,
+                           const QString& defaultSuffix) override
     {
         pickerTitles << title;
         pickerStarts << startFolder;
+        pickerFilters << filter;
+        pickerSuffixes << defaultSuffix;
         return Next();
     }
-    QString ChooseSaveFile(QWidget*, const QString& title, const QString& startFolder, const QString&,
-                           const QString&) override
+    QString ChooseSaveFile(QWidget*, const QString& title, const QString& startFolder, const QString& filter,
+                           const QString& defaultSuffix) override
     {
         pickerTitles << title;
         pickerStarts << startFolder;
+        pickerFilters << filter;
+        pickerSuffixes << defaultSuffix;
         return Next();
     }
 
@@ -72,8 +77,12 @@ public:
     std::vector<Icon> icons;
     std::vector<bool> answerable;
     QStringList questions;
+    std::vector<Icon> questionIcons;
     QStringList pickerTitles;
     QStringList pickerStarts;
+    // Filter and default suffix of the file pickers only.
+    QStringList pickerFilters;
+    QStringList pickerSuffixes;
 
 private:
     QString Next()
@@ -88,7 +97,6 @@ private:
 
 namespace WizardTest {
 
-// Points the per-user settings store of this process into dir.
 // The texts of a list's rows, top to bottom.
 inline QStringList Entries(const QListWidget* list)
 {
@@ -122,6 +130,7 @@ inline void OnNextModal(std::function<void(QWidget*)> act)
     timer->start(10);
 }
 
+// Points the per-user settings store of this process into dir.
 inline void RedirectSettings(const QTemporaryDir& dir)
 {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
