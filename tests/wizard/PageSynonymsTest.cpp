@@ -138,6 +138,16 @@ private slots:
 
 private:
     QString Path(const char* name) const { return m_files.filePath(QLatin1String(name)); }
+    // The one question asked, with its warning icon, or none.
+    void CheckAsked(bool asked, const QString& question) const
+    {
+        if (asked) {
+            QCOMPARE(m_prompts.questions, QStringList{question});
+            QCOMPARE(m_prompts.questionIcons, std::vector<IPrompts::Icon>{IPrompts::Icon::Warning});
+        } else {
+            QVERIFY(m_prompts.questions.isEmpty());
+        }
+    }
     static QVariant Stored(const char* key)
     {
         return DataSection().value(QStringLiteral("Data/") + QLatin1String(key));
@@ -458,22 +468,12 @@ void PageSynonymsTest::resetToDefault()
     QFETCH(bool, asked);
     QFETCH(bool, replaced);
     Host host(m_prompts);
-    if (hasFile)
-        QVERIFY(host.list.LoadFromFile(Path("three.txt").toStdString()));
-    else
-        host.list.LoadFromData(THREE_GROUPS.toStdString());
-    host.page->Refresh();
+    host.LoadThree(hasFile ? Path("three.txt") : QString());
     m_prompts.answers.push_back(answer);
     Click(host.page, "resetButton");
 
-    if (asked) {
-        QCOMPARE(m_prompts.questions,
-                 QStringList{"This will replace the entire contents of your synonym file\n\n"
-                             "Are you sure you want to do this"});
-        QCOMPARE(m_prompts.questionIcons, std::vector<IPrompts::Icon>{IPrompts::Icon::Warning});
-    } else {
-        QVERIFY(m_prompts.questions.isEmpty());
-    }
+    CheckAsked(asked, QStringLiteral("This will replace the entire contents of your synonym file\n\n"
+                                     "Are you sure you want to do this"));
     if (replaced) {
         CSynonymList builtIn;
         QVERIFY(builtIn.LoadDefault());
@@ -501,23 +501,13 @@ void PageSynonymsTest::deleteAll()
     QFETCH(bool, asked);
     QFETCH(bool, replaced);
     Host host(m_prompts);
-    if (hasFile)
-        QVERIFY(host.list.LoadFromFile(Path("three.txt").toStdString()));
-    else
-        host.list.LoadFromData(THREE_GROUPS.toStdString());
-    host.page->Refresh();
+    host.LoadThree(hasFile ? Path("three.txt") : QString());
     host.Select(1);
     m_prompts.answers.push_back(answer);
     Click(host.page, "deleteAllButton");
 
-    if (asked) {
-        QCOMPARE(m_prompts.questions,
-                 QStringList{"This will delete the entire contents of your synonym file\n\n"
-                             "Are you sure you want to do this"});
-        QCOMPARE(m_prompts.questionIcons, std::vector<IPrompts::Icon>{IPrompts::Icon::Warning});
-    } else {
-        QVERIFY(m_prompts.questions.isEmpty());
-    }
+    CheckAsked(asked, QStringLiteral("This will delete the entire contents of your synonym file\n\n"
+                                     "Are you sure you want to do this"));
     if (replaced) {
         QCOMPARE(host.list.GetCount(), 0);
         QVERIFY(host.Rows().isEmpty());
