@@ -62,6 +62,7 @@ private slots:
     void singleFileGivesOnePage();
     void runWritesTheEditedArticlesOnce();
     void newWorkKeepsTheLinksOfEditedArticles();
+    void pagesFollowListChangesMadeMeanwhile();
 
 private:
     QString In(const QString& name = QString()) const { return m_files.filePath(QStringLiteral("in/") + name); }
@@ -265,6 +266,24 @@ void ManualEditPagesTest::newWorkKeepsTheLinksOfEditedArticles()
     // The edited articles were kept, and so were the links they point to.
     QCOMPARE(m_pPages->built, 3);
     QCOMPARE(ReadBytes(Out(QStringLiteral("B.txt"))), expected);
+}
+
+void ManualEditPagesTest::pagesFollowListChangesMadeMeanwhile()
+{
+    m_pWizard->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pWizard));
+    GoToManualPages();
+    const CArticleProcessor* first = m_pPages->processors.at(0);
+    const CWordToken* big = first->GetToken(TokenIndex(*first, "big"));
+    QVERIFY(big->HasSynonyms());
+    while (m_pWizard->GetPage() != 2)
+        Click(m_pWizard, "backButton");
+    Click(m_pWizard, "deleteAllButton");
+    while (m_pWizard->GetPage() != 100)
+        Click(m_pWizard, "nextButton");
+    // The same page, whose words no longer point at groups that are gone.
+    QCOMPARE(m_pPages->built, 3);
+    QVERIFY(!big->HasSynonyms());
 }
 
 QTEST_MAIN(ManualEditPagesTest)
