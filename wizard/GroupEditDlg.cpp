@@ -1,6 +1,7 @@
 #include "GroupEditDlg.h"
 
 #include "DialogKeys.h"
+#include "DialogLayout.h"
 #include "DialogUnits.h"
 #include "TextCodec.h"
 
@@ -101,13 +102,7 @@ CGroupEditDlg::CGroupEditDlg(QWidget* parent)
     groupLayout->addWidget(m_pList, 1);
     groupLayout->addLayout(removeRow);
 
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addStretch(1);
-    buttonRow->addWidget(m_pCancel);
-    buttonRow->addWidget(m_pOK);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(group, 1);
-    layout->addLayout(buttonRow);
+    LayOutFrameAboveButtons(this, group, {m_pCancel, m_pOK});
 
     connect(m_pList, &QListWidget::itemSelectionChanged, this, &CGroupEditDlg::OnSelChange);
     connect(m_pAdd, &QPushButton::clicked, this, &CGroupEditDlg::OnAdd);

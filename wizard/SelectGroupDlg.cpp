@@ -1,10 +1,10 @@
 #include "SelectGroupDlg.h"
 
+#include "DialogLayout.h"
 #include "DialogUnits.h"
 #include "GroupEditDlg.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
@@ -36,13 +36,7 @@ CSelectGroupDlg::CSelectGroupDlg(QWidget* parent)
     // The list fills the frame down to its bottom edge.
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(m_pList);
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addStretch(1);
-    buttonRow->addWidget(m_pCancel);
-    buttonRow->addWidget(m_pOK);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(group, 1);
-    layout->addLayout(buttonRow);
+    LayOutFrameAboveButtons(this, group, {m_pCancel, m_pOK});
 
     connect(m_pList, &QListWidget::itemSelectionChanged, this, &CSelectGroupDlg::OnSelChange);
     connect(m_pOK, &QPushButton::clicked, this, &CSelectGroupDlg::OnOK);

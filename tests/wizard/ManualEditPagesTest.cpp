@@ -65,13 +65,11 @@ private slots:
     void pagesFollowListChangesMadeMeanwhile();
 
 private:
-    QString In(const QString& name = QString()) const { return m_files.filePath(QStringLiteral("in/") + name); }
-    QString Out(const QString& name = QString()) const { return m_files.filePath(QStringLiteral("out/") + name); }
     void GoToManualPages();
     QString ShownPath() const;
 
     QTemporaryDir m_settings;
-    QTemporaryDir m_files;
+    CWorkFolders m_files;
     CScriptedPrompts* m_pPrompts = nullptr;
     CCountingManualPages* m_pPages = nullptr;
     CMainWizardDlg* m_pWizard = nullptr;
@@ -86,13 +84,10 @@ void ManualEditPagesTest::initTestCase()
 void ManualEditPagesTest::init()
 {
     ClearSettings();
-    QDir root(m_files.path());
-    root.removeRecursively();
-    QVERIFY(root.mkpath(QStringLiteral("in")));
-    QVERIFY(root.mkpath(QStringLiteral("out")));
-    WriteBytes(In(QStringLiteral("a.txt")), "First title\r\nA big house.\r\n");
-    WriteBytes(In(QStringLiteral("B.txt")), "Second title\r\nSee http://example.com/page for a big house.\r\n");
-    WriteBytes(In(QStringLiteral("c.txt")), "Third title\r\nA small house.\r\n");
+    QVERIFY(m_files.Reset());
+    WriteBytes(m_files.In(QStringLiteral("a.txt")), "First title\r\nA big house.\r\n");
+    WriteBytes(m_files.In(QStringLiteral("B.txt")), "Second title\r\nSee http://example.com/page for a big house.\r\n");
+    WriteBytes(m_files.In(QStringLiteral("c.txt")), "Third title\r\nA small house.\r\n");
     ClearHyperlinks();
     m_pPrompts = new CScriptedPrompts;
     m_pPages = new CCountingManualPages;
@@ -110,7 +105,7 @@ void ManualEditPagesTest::cleanup()
 void ManualEditPagesTest::GoToManualPages()
 {
     if (m_pWizard->GetPage() == 1) {
-        ChooseFolders(*m_pWizard, *m_pPrompts, In(), Out());
+        ChooseFolders(*m_pWizard, *m_pPrompts, m_files.In(), m_files.Out());
         Click(m_pWizard, "nextButton");
         Click(m_pWizard, "nextButton");
     }
@@ -157,7 +152,7 @@ void ManualEditPagesTest::manualPagesShowTheirInputsInListOrder()
         paths << ShownPath();
         Click(m_pWizard, "nextButton");
     }
-    QCOMPARE(paths, (QStringList{In("a.txt"), In("B.txt"), In("c.txt")}));
+    QCOMPARE(paths, (QStringList{m_files.In("a.txt"), m_files.In("B.txt"), m_files.In("c.txt")}));
     QCOMPARE(ShownPage(*m_pWizard), QStringLiteral("headersPage"));
 }
 
@@ -191,7 +186,7 @@ void ManualEditPagesTest::pagesAreKeptUntilTheInputChoiceChanges()
         while (m_pWizard->GetPage() != 1)
             Click(m_pWizard, "backButton");
         if (change == QLatin1String("files")) {
-            m_pPrompts->picks.push_back(In());
+            m_pPrompts->picks.push_back(m_files.In());
             Click(m_pWizard, "inputBrowse");
         }
         Click(m_pWizard, "nextButton");
@@ -208,15 +203,15 @@ void ManualEditPagesTest::pagesAreKeptUntilTheInputChoiceChanges()
 void ManualEditPagesTest::singleFileGivesOnePage()
 {
     Click(m_pWizard, "singleFile");
-    m_pPrompts->picks.push_back(In(QStringLiteral("c.txt")));
+    m_pPrompts->picks.push_back(m_files.In(QStringLiteral("c.txt")));
     Click(m_pWizard, "inputBrowse");
-    m_pPrompts->picks.push_back(Out());
+    m_pPrompts->picks.push_back(m_files.Out());
     Click(m_pWizard, "outputBrowse");
     Click(m_pWizard, "nextButton");
     Click(m_pWizard, "nextButton");
     GoToManualPages();
     QCOMPARE(m_pWizard->GetManualPageCount(), 1);
-    QCOMPARE(ShownPath(), In("c.txt"));
+    QCOMPARE(ShownPath(), m_files.In("c.txt"));
     Click(m_pWizard, "nextButton");
     QCOMPARE(m_pWizard->GetPage(), 5);
 }
@@ -243,11 +238,11 @@ void ManualEditPagesTest::runWritesTheEditedArticlesOnce()
         Click(m_pWizard, "nextButton");
     Click(m_pWizard, "processButton");
     QCOMPARE(Find<CPageInfo>(m_pWizard, "resultsPage")->Lines(),
-             (QStringList{"Processed files:", "done   :" + Out("a.txt"), "done   :" + Out("B.txt"),
-                          "done   :" + Out("c.txt")}));
-    QCOMPARE(ReadBytes(Out(QStringLiteral("a.txt"))), "First title\r\nA " + member + " house.\r\n");
-    QCOMPARE(ReadBytes(Out(QStringLiteral("c.txt"))), QByteArray("Third title\r\nA small house.\r\n"));
-    QCOMPARE(QDir(Out()).entryList(QDir::Files).size(), 3);
+             (QStringList{"Processed files:", "done   :" + m_files.Out("a.txt"), "done   :" + m_files.Out("B.txt"),
+                          "done   :" + m_files.Out("c.txt")}));
+    QCOMPARE(ReadBytes(m_files.Out(QStringLiteral("a.txt"))), "First title\r\nA " + member + " house.\r\n");
+    QCOMPARE(ReadBytes(m_files.Out(QStringLiteral("c.txt"))), QByteArray("Third title\r\nA small house.\r\n"));
+    QCOMPARE(QDir(m_files.Out()).entryList(QDir::Files).size(), 3);
 }
 
 void ManualEditPagesTest::newWorkKeepsTheLinksOfEditedArticles()
@@ -257,15 +252,15 @@ void ManualEditPagesTest::newWorkKeepsTheLinksOfEditedArticles()
         Click(m_pWizard, "nextButton");
     Click(m_pWizard, "processButton");
     const QByteArray expected = "Second title\r\nSee http://example.com/page for a big house.\r\n";
-    QCOMPARE(ReadBytes(Out(QStringLiteral("B.txt"))), expected);
+    QCOMPARE(ReadBytes(m_files.Out(QStringLiteral("B.txt"))), expected);
     Click(m_pWizard, "processButton"); // "New work"
-    QFile::remove(Out(QStringLiteral("B.txt")));
+    QFile::remove(m_files.Out(QStringLiteral("B.txt")));
     while (m_pWizard->GetPage() != 8)
         Click(m_pWizard, "nextButton");
     Click(m_pWizard, "processButton");
     // The edited articles were kept, and so were the links they point to.
     QCOMPARE(m_pPages->built, 3);
-    QCOMPARE(ReadBytes(Out(QStringLiteral("B.txt"))), expected);
+    QCOMPARE(ReadBytes(m_files.Out(QStringLiteral("B.txt"))), expected);
 }
 
 void ManualEditPagesTest::pagesFollowListChangesMadeMeanwhile()

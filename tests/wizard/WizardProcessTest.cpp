@@ -56,13 +56,11 @@ private slots:
     void newWorkNumbersLinksFromZeroAgain();
 
 private:
-    QString In(const QString& name = QString()) const { return m_files.filePath(QStringLiteral("in/") + name); }
-    QString Out(const QString& name = QString()) const { return m_files.filePath(QStringLiteral("out/") + name); }
     void GoToSummary(const char* choice, const char* format, const QString& copies);
     QStringList Results() const;
 
     QTemporaryDir m_settings;
-    QTemporaryDir m_files;
+    CWorkFolders m_files;
     CScriptedPrompts* m_pPrompts = nullptr;
     CMainWizardDlg* m_pWizard = nullptr;
 };
@@ -76,15 +74,12 @@ void WizardProcessTest::initTestCase()
 void WizardProcessTest::init()
 {
     ClearSettings();
-    QDir root(m_files.path());
-    root.removeRecursively();
-    QVERIFY(root.mkpath(QStringLiteral("in")));
-    QVERIFY(root.mkpath(QStringLiteral("out")));
-    WriteBytes(In(QStringLiteral("a.txt")), ARTICLE_A);
-    WriteBytes(In(QStringLiteral("B.txt")), ARTICLE_B);
-    WriteBytes(In(QStringLiteral("c.txt")), ARTICLE_C);
-    WriteBytes(m_files.filePath(QStringLiteral("synonyms.txt")), SYNONYMS);
-    DataSection().setValue(QStringLiteral("Data/SynFile"), m_files.filePath(QStringLiteral("synonyms.txt")));
+    QVERIFY(m_files.Reset());
+    WriteBytes(m_files.In(QStringLiteral("a.txt")), ARTICLE_A);
+    WriteBytes(m_files.In(QStringLiteral("B.txt")), ARTICLE_B);
+    WriteBytes(m_files.In(QStringLiteral("c.txt")), ARTICLE_C);
+    WriteBytes(m_files.Path(QStringLiteral("synonyms.txt")), SYNONYMS);
+    DataSection().setValue(QStringLiteral("Data/SynFile"), m_files.Path(QStringLiteral("synonyms.txt")));
     ClearHyperlinks();
     m_pPrompts = new CScriptedPrompts;
     m_pWizard = new CMainWizardDlg(*m_pPrompts);
@@ -98,7 +93,7 @@ void WizardProcessTest::cleanup()
 
 void WizardProcessTest::GoToSummary(const char* choice, const char* format, const QString& copies)
 {
-    ChooseFolders(*m_pWizard, *m_pPrompts, In(), Out());
+    ChooseFolders(*m_pWizard, *m_pPrompts, m_files.In(), m_files.Out());
     while (m_pWizard->GetPage() < 3)
         Click(m_pWizard, "nextButton");
     Click(m_pWizard, choice);
@@ -150,16 +145,16 @@ void WizardProcessTest::runWritesEveryInputAndListsTheResults()
     QCOMPARE(m_pWizard->GetPage(), 1);
     // The list is sorted ignoring letter case; c.txt has no known word.
     const QStringList expected = {QStringLiteral("Processed files:"),
-                                  QStringLiteral("done   :") + Out(doneNames[0]),
-                                  QStringLiteral("done   :") + Out(doneNames[1]),
-                                  QStringLiteral("failed :") + Out(doneNames[2])};
+                                  QStringLiteral("done   :") + m_files.Out(doneNames[0]),
+                                  QStringLiteral("done   :") + m_files.Out(doneNames[1]),
+                                  QStringLiteral("failed :") + m_files.Out(doneNames[2])};
     QCOMPARE(Results(), expected);
-    QStringList onDisk = QDir(Out()).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    QStringList onDisk = QDir(m_files.Out()).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
     written.sort(Qt::CaseInsensitive);
     QCOMPARE(onDisk, written);
     QVERIFY(m_pPrompts->messages.isEmpty());
 
-    const QByteArray first = ReadBytes(Out(written.first()));
+    const QByteArray first = ReadBytes(m_files.Out(written.first()));
     QVERIFY(first.contains("Garden news"));
     if (choice == QLatin1String("level0")) {
         QCOMPARE(first.count("big house"), 75);
@@ -176,7 +171,7 @@ void WizardProcessTest::runWritesEveryInputAndListsTheResults()
 
 void WizardProcessTest::insertsReachTheOutput()
 {
-    ChooseFolders(*m_pWizard, *m_pPrompts, In(), Out());
+    ChooseFolders(*m_pWizard, *m_pPrompts, m_files.In(), m_files.Out());
     while (m_pWizard->GetPage() < 5)
         Click(m_pWizard, "nextButton");
     Click(m_pWizard, "headerCheck");
@@ -186,7 +181,7 @@ void WizardProcessTest::insertsReachTheOutput()
     while (m_pWizard->GetPage() < 8)
         Click(m_pWizard, "nextButton");
     Click(m_pWizard, "processButton");
-    const QByteArray output = ReadBytes(Out(QStringLiteral("a.txt")));
+    const QByteArray output = ReadBytes(m_files.Out(QStringLiteral("a.txt")));
     const qsizetype header = output.indexOf("Typed header");
     QVERIFY2(header >= 0 && header < output.indexOf("Garden news"), output.constData());
     QVERIFY(output.contains("\r\nSecond block\r\n"));
@@ -212,9 +207,9 @@ void WizardProcessTest::progressWindowCountsTheFilesDone()
     Click(m_pWizard, "processButton");
     watcher.stop();
     const QStringList expected = {
-        "Processing...|Total processed 0 file(s):|" + In("a.txt") + "|0|cancel",
-        "Processing...|Total processed 1 file(s):|" + In("B.txt") + "|1|cancel",
-        "Processing...|Total processed 2 file(s):|" + In("c.txt") + "|2|cancel",
+        "Processing...|Total processed 0 file(s):|" + m_files.In("a.txt") + "|0|cancel",
+        "Processing...|Total processed 1 file(s):|" + m_files.In("B.txt") + "|1|cancel",
+        "Processing...|Total processed 2 file(s):|" + m_files.In("c.txt") + "|2|cancel",
     };
     QCOMPARE(seen, expected);
     QVERIFY(!ShownProgressWindow());
@@ -237,8 +232,8 @@ void WizardProcessTest::cancelStopsAfterTheCurrentFile()
         QVERIFY(progress->isVisible());
     });
     Click(m_pWizard, "processButton");
-    QCOMPARE(Results(), (QStringList{"Processed files:", "done   :" + Out("a.txt")}));
-    QCOMPARE(QDir(Out()).entryList(QDir::Files), QStringList{"a.txt"});
+    QCOMPARE(Results(), (QStringList{"Processed files:", "done   :" + m_files.Out("a.txt")}));
+    QCOMPARE(QDir(m_files.Out()).entryList(QDir::Files), QStringList{"a.txt"});
     QCOMPARE(ShownPage(*m_pWizard), QStringLiteral("resultsPage"));
 }
 
@@ -259,29 +254,29 @@ void WizardProcessTest::cancelActsWhileTheWizardRunsModally()
         m_pWizard->reject();
     });
     m_pWizard->exec();
-    QCOMPARE(Results(), (QStringList{"Processed files:", "done   :" + Out("a.txt")}));
+    QCOMPARE(Results(), (QStringList{"Processed files:", "done   :" + m_files.Out("a.txt")}));
 }
 
 void WizardProcessTest::singleFileRunListsTheOutputFolder()
 {
     Click(m_pWizard, "singleFile");
-    m_pPrompts->picks.push_back(In(QStringLiteral("a.txt")));
+    m_pPrompts->picks.push_back(m_files.In(QStringLiteral("a.txt")));
     Click(m_pWizard, "inputBrowse");
-    m_pPrompts->picks.push_back(Out());
+    m_pPrompts->picks.push_back(m_files.Out());
     Click(m_pWizard, "outputBrowse");
     while (m_pWizard->GetPage() < 7)
         Click(m_pWizard, "nextButton");
     Click(m_pWizard, "formatHtm");
     Click(m_pWizard, "nextButton");
     Click(m_pWizard, "processButton");
-    QCOMPARE(Results(), (QStringList{"Processed files:", "done   :" + Out()}));
-    QCOMPARE(QDir(Out()).entryList(QDir::Files), QStringList{"a.htm"});
+    QCOMPARE(Results(), (QStringList{"Processed files:", "done   :" + m_files.Out()}));
+    QCOMPARE(QDir(m_files.Out()).entryList(QDir::Files), QStringList{"a.htm"});
 }
 
 void WizardProcessTest::unwritableOutputIsReportedByMessage()
 {
-    const QString missing = m_files.filePath(QStringLiteral("no-such-folder"));
-    ChooseFolders(*m_pWizard, *m_pPrompts, In(), missing);
+    const QString missing = m_files.Path(QStringLiteral("no-such-folder"));
+    ChooseFolders(*m_pWizard, *m_pPrompts, m_files.In(), missing);
     while (m_pWizard->GetPage() < 8)
         Click(m_pWizard, "nextButton");
     Click(m_pWizard, "processButton");
@@ -298,17 +293,17 @@ void WizardProcessTest::manualEditWithoutEditedArticlesFailsEveryInput()
 {
     GoToSummary("manualEdit", "formatTxt", QString());
     Click(m_pWizard, "processButton");
-    QCOMPARE(Results(), (QStringList{"Processed files:", "failed :" + Out("a.txt"), "failed :" + Out("B.txt"),
-                                     "failed :" + Out("c.txt")}));
-    QVERIFY(QDir(Out()).entryList(QDir::Files).isEmpty());
+    QCOMPARE(Results(), (QStringList{"Processed files:", "failed :" + m_files.Out("a.txt"), "failed :" + m_files.Out("B.txt"),
+                                     "failed :" + m_files.Out("c.txt")}));
+    QVERIFY(QDir(m_files.Out()).entryList(QDir::Files).isEmpty());
 }
 
 void WizardProcessTest::newWorkNumbersLinksFromZeroAgain()
 {
-    WriteBytes(In(QStringLiteral("a.txt")), "Garden news\r\nA big house at http://example.com/x today.\r\n");
+    WriteBytes(m_files.In(QStringLiteral("a.txt")), "Garden news\r\nA big house at http://example.com/x today.\r\n");
     GoToSummary("level1", "formatTxt", QStringLiteral("1"));
     Click(m_pWizard, "processButton");
-    QVERIFY(ReadBytes(Out(QStringLiteral("a.txt"))).contains("http://example.com/x"));
+    QVERIFY(ReadBytes(m_files.Out(QStringLiteral("a.txt"))).contains("http://example.com/x"));
     QCOMPARE(g_hyperlinks.GetCount(), 1);
     Click(m_pWizard, "processButton"); // "New work"
     QCOMPARE(g_hyperlinks.GetCount(), 0);

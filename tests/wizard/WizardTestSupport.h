@@ -47,27 +47,17 @@ public:
     }
     QString ChooseFolder(QWidget*, const QString& title, const QString& startFolder) override
     {
-        pickerTitles << title;
-        pickerStarts << startFolder;
-        return Next();
+        return Pick(title, startFolder);
     }
     QString ChooseOpenFile(QWidget*, const QString& title, const QString& startFolder, const QString& filter,
                            const QString& defaultSuffix) override
     {
-        pickerTitles << title;
-        pickerStarts << startFolder;
-        pickerFilters << filter;
-        pickerSuffixes << defaultSuffix;
-        return Next();
+        return PickFile(title, startFolder, filter, defaultSuffix);
     }
     QString ChooseSaveFile(QWidget*, const QString& title, const QString& startFolder, const QString& filter,
                            const QString& defaultSuffix) override
     {
-        pickerTitles << title;
-        pickerStarts << startFolder;
-        pickerFilters << filter;
-        pickerSuffixes << defaultSuffix;
-        return Next();
+        return PickFile(title, startFolder, filter, defaultSuffix);
     }
 
     // The next pickers' results, in order; the empty text means cancel.
@@ -85,6 +75,19 @@ public:
     QStringList pickerSuffixes;
 
 private:
+    QString PickFile(const QString& title, const QString& startFolder, const QString& filter,
+                     const QString& defaultSuffix)
+    {
+        pickerFilters << filter;
+        pickerSuffixes << defaultSuffix;
+        return Pick(title, startFolder);
+    }
+    QString Pick(const QString& title, const QString& startFolder)
+    {
+        pickerTitles << title;
+        pickerStarts << startFolder;
+        return Next();
+    }
     QString Next()
     {
         if (picks.empty())
@@ -160,6 +163,25 @@ inline QByteArray ReadBytes(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// A temporary folder holding the "in" and "out" folders of a run.
+class CWorkFolders
+{
+public:
+    // Empties the folder and makes "in" and "out" again.
+    bool Reset() const
+    {
+        QDir root(m_root.path());
+        root.removeRecursively();
+        return root.mkpath(QStringLiteral("in")) && root.mkpath(QStringLiteral("out"));
+    }
+    QString Path(const QString& name) const { return m_root.filePath(name); }
+    QString In(const QString& name = QString()) const { return Path(QStringLiteral("in/") + name); }
+    QString Out(const QString& name = QString()) const { return Path(QStringLiteral("out/") + name); }
+
+private:
+    QTemporaryDir m_root;
+};
 
 template <typename T>
 T* Find(const QObject* parent, const char* objectName)
