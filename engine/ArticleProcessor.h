@@ -59,7 +59,8 @@ public:
 
     // Rewrites one input at a level 0..5 into copies output files.
     // Returns 0, writing nothing, when the input cannot be loaded or has no
-    // replaceable word.
+    // replaceable word, and 0 when a copy could not be written: the later
+    // copies are then not made. GetLastFailure tells which.
     int ProcessFile(const std::string& inputPath, const std::string& outputPath, const InsertList& inserts,
                     int headerLine, int level, int copies);
 
@@ -67,6 +68,10 @@ public:
     // (empty for a file that could not be read or is empty).
     int ProcessText(std::string content, const std::string& outputPath, const InsertList& inserts, int headerLine,
                     int level, int copies);
+
+    // Why the last ProcessFile or ProcessText returned 0 (None after a 1).
+    enum class Failure { None, Unreadable, Empty, NoKnownWord, NotWritten };
+    Failure GetLastFailure() const { return m_lastFailure; }
 
     // Draws attempts candidate positions (with replacement) and replaces
     // each drawn word that is not ignored by a synonym, keeping its capital.
@@ -113,6 +118,7 @@ private:
     CBackgroundWriter* m_pBackgroundWriter = nullptr;
     int m_nTokenCount = 0;
     int m_nTextLength = 0;
+    Failure m_lastFailure = Failure::None;
 };
 
 // Ends text with a blank line (CR LF CR LF) unless its last byte before any

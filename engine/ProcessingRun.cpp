@@ -44,7 +44,17 @@ std::string CProcessingRun::OutputNameOf(const std::string& outputFolder, const 
                                          const std::string& format)
 {
     const auto lastThree = [](const std::string& text) { return text.size() >= 3 ? text.size() - 3 : 0; };
-    return outputFolder + inputName.substr(0, lastThree(inputName)) + format.substr(lastThree(format));
+    return JoinedToFolder(outputFolder, inputName.substr(0, lastThree(inputName)) + format.substr(lastThree(format)));
+}
+
+std::string CProcessingRun::JoinedToFolder(const std::string& folder, const std::string& name)
+{
+    if (folder.empty())
+        return name;
+    std::size_t end = folder.size();
+    while (end > 0 && folder[end - 1] == '/')
+        --end;
+    return folder.substr(0, end) + "/" + name;
 }
 
 bool CProcessingRun::IsBlank(const std::string& text)

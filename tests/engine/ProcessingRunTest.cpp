@@ -17,6 +17,16 @@ TEST(ProcessingRun, OutputNameReplacesTheLastThreeCharacters)
     EXPECT_EQ(CProcessingRun::OutputNameOf("/out/", "ab", "*.txt"), "/out/txt");
 }
 
+TEST(ProcessingRun, FolderAndNameAreJoinedByExactlyOneSlash)
+{
+    for (const char* folder : {"/home/me/out5", "/home/me/out5/", "/home/me/out5///"})
+        EXPECT_EQ(CProcessingRun::OutputNameOf(folder, "01-cooking.txt", "*.htm"), "/home/me/out5/01-cooking.htm")
+            << folder;
+    EXPECT_EQ(CProcessingRun::JoinedToFolder("/", "a.txt"), "/a.txt");
+    EXPECT_EQ(CProcessingRun::JoinedToFolder("", "a.txt"), "a.txt");
+    EXPECT_EQ(CProcessingRun::JoinedToFolder("in", "a.txt"), "in/a.txt");
+}
+
 TEST(ProcessingRun, ResultLinesAndBlankTexts)
 {
     EXPECT_EQ(CProcessingRun::ResultLine(true, "/out/a.php"), "done   :/out/a.php");
