@@ -24,7 +24,7 @@
 
 // Answers every prompt from a script and records what was asked. A picker
 // with no scripted answer behaves as if the user cancelled; an unscripted
-// question gets No.
+// Yes/No question gets No, an unscripted Yes/No/Cancel question Cancel.
 class CScriptedPrompts : public IPrompts
 {
 public:
@@ -45,6 +45,16 @@ public:
         answers.pop_front();
         return answer;
     }
+    Answer AskYesNoCancel(QWidget*, const QString& text, Icon icon) override
+    {
+        questions << text;
+        questionIcons.push_back(icon);
+        if (threeWayAnswers.empty())
+            return Answer::Cancel;
+        const Answer answer = threeWayAnswers.front();
+        threeWayAnswers.pop_front();
+        return answer;
+    }
     QString ChooseFolder(QWidget*, const QString& title, const QString& startFolder) override
     {
         return Pick(title, startFolder);
@@ -63,6 +73,7 @@ public:
     // The next pickers' results, in order; the empty text means cancel.
     std::deque<QString> picks;
     std::deque<bool> answers;
+    std::deque<Answer> threeWayAnswers;
     QStringList messages;
     std::vector<Icon> icons;
     std::vector<bool> answerable;
