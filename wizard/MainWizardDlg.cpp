@@ -234,11 +234,13 @@ bool CMainWizardDlg::SaveSynonymListIfWanted()
     if (file.empty() || !m_pSynonyms->IsChanged())
         return true;
     const QString shownFile = TextCodec::PathToDisplay(file);
+    // Emptying the file is never what Enter does.
+    const bool empty = m_pSynonyms->GetCount() == 0;
     const QString question =
-        m_pSynonyms->GetCount() == 0
-            ? QStringLiteral("The synonym list is empty.\n\nSave the empty list to %1?").arg(shownFile)
-            : QStringLiteral("The synonym list has changed.\n\nSave the changes to %1?").arg(shownFile);
-    switch (m_prompts.AskYesNoCancel(this, question, IPrompts::Icon::Warning)) {
+        empty ? QStringLiteral("The synonym list is empty.\n\nSave the empty list to %1?").arg(shownFile)
+              : QStringLiteral("The synonym list has changed.\n\nSave the changes to %1?").arg(shownFile);
+    switch (m_prompts.AskYesNoCancel(this, question, IPrompts::Icon::Warning,
+                                     empty ? IPrompts::Answer::No : IPrompts::Answer::Yes)) {
     case IPrompts::Answer::Yes:
         break;
     case IPrompts::Answer::No:

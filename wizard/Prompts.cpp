@@ -58,11 +58,14 @@ bool CDialogPrompts::AskYesNo(QWidget* parent, const QString& text, Icon icon)
     return box.exec() == QMessageBox::Yes;
 }
 
-IPrompts::Answer CDialogPrompts::AskYesNoCancel(QWidget* parent, const QString& text, Icon icon)
+IPrompts::Answer CDialogPrompts::AskYesNoCancel(QWidget* parent, const QString& text, Icon icon,
+                                                Answer defaultAnswer)
 {
     QMessageBox box(ToMessageBoxIcon(icon), CAPTION, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                     parent);
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(defaultAnswer == Answer::Yes  ? QMessageBox::Yes
+                         : defaultAnswer == Answer::No ? QMessageBox::No
+                                                       : QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
     case QMessageBox::Yes:

@@ -387,6 +387,10 @@ void WizardSettingsTest::exitAsksBeforeSavingAChangedList()
                                  ? "The synonym list is empty.\n\nSave the empty list to " + path + "?"
                                  : "The synonym list has changed.\n\nSave the changes to " + path + "?";
     QCOMPARE(m_prompts.questions.last(), question);
+    // Enter never empties the file.
+    QCOMPARE(m_prompts.threeWayDefaults,
+             std::vector<IPrompts::Answer>{change == QLatin1String("delete all") ? IPrompts::Answer::No
+                                                                                  : IPrompts::Answer::Yes});
     QCOMPARE(wizard->isVisible(), !closed);
     QCOMPARE(ReadBytes(path), fileAfter);
     wizard.reset();

@@ -45,10 +45,11 @@ public:
         answers.pop_front();
         return answer;
     }
-    Answer AskYesNoCancel(QWidget*, const QString& text, Icon icon) override
+    Answer AskYesNoCancel(QWidget*, const QString& text, Icon icon, Answer defaultAnswer) override
     {
         questions << text;
         questionIcons.push_back(icon);
+        threeWayDefaults.push_back(defaultAnswer);
         if (threeWayAnswers.empty())
             return Answer::Cancel;
         const Answer answer = threeWayAnswers.front();
@@ -74,6 +75,8 @@ public:
     std::deque<QString> picks;
     std::deque<bool> answers;
     std::deque<Answer> threeWayAnswers;
+    // What Enter would have answered, per Yes/No/Cancel question.
+    std::vector<Answer> threeWayDefaults;
     QStringList messages;
     std::vector<Icon> icons;
     std::vector<bool> answerable;
