@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class CBackgroundWriter;
@@ -95,6 +96,10 @@ public:
     // Writes the composed output to fileName. Returns 1 on success; a failure
     // is reported to the message sink and returns 0.
     int WriteOutput(const std::string& fileName, const InsertList& inserts, int headerLine);
+
+    // Sends the messages for the user to messages (not null, not owned)
+    // from now on; returns where they went before.
+    IMessageSink* SetMessageSink(IMessageSink* messages) { return std::exchange(m_pMessages, messages); }
 
     // With a background writer, WriteOutput hands the composed text over
     // and returns 1 at once; a failed write is then reported by the writer.

@@ -1,11 +1,13 @@
 #include "engine/ProcessingRun.h"
 
 #include "engine/Inserts.h"
+#include "engine/MessageSink.h"
 
 #include <utility>
 
 CProcessingRun::CProcessingRun(CSynonymList* synonyms, CExceptionList* ignoreList, IMessageSink* messages)
-    : m_processor(synonyms, ignoreList, messages)
+    : m_pMessages(messages ? messages : StandardErrorMessages())
+    , m_processor(synonyms, ignoreList, m_pMessages)
 {
 }
 
@@ -37,7 +39,10 @@ bool CProcessingRun::ProcessInputContent(std::string content, const std::string&
 bool CProcessingRun::WriteEditedInput(CArticleProcessor& edited, const std::string& outputPath)
 {
     GenerateInserts(m_inserts, m_options);
-    return edited.WriteOutput(outputPath, m_inserts, m_nHeaderLine) == 1;
+    IMessageSink* editorMessages = edited.SetMessageSink(m_pMessages);
+    const bool written = edited.WriteOutput(outputPath, m_inserts, m_nHeaderLine) == 1;
+    edited.SetMessageSink(editorMessages);
+    return written;
 }
 
 std::string CProcessingRun::OutputNameOf(const std::string& outputFolder, const std::string& inputName,

@@ -35,7 +35,8 @@ public:
     CArticleProcessor::Failure GetLastFailure() const { return m_processor.GetLastFailure(); }
 
     // Manual-edit mode: writes the tokens the user edited, once, under
-    // outputPath. Fresh generated paragraphs are drawn first.
+    // outputPath; a failed write is reported to the run's messages. Fresh
+    // generated paragraphs are drawn first.
     bool WriteEditedInput(CArticleProcessor& edited, const std::string& outputPath);
 
     // Automatic mode writes its copies through writer (not owned; null:
@@ -63,6 +64,7 @@ public:
     static std::string ResultLine(bool done, const std::string& name);
 
 private:
+    IMessageSink* m_pMessages;
     CArticleProcessor m_processor;
     ProcessingOptions m_options;
     InsertList m_inserts;

@@ -79,3 +79,27 @@ TEST(ProcessingRun, BlankHeaderIsStoredEmptyAndGeneratedForEveryInput)
     EXPECT_FALSE(Exists(folder.File("b.htm")));
     EXPECT_TRUE(messages.shown.empty());
 }
+
+// An edited article was made with the editor's messages; what goes wrong
+// while a run writes it is the run's to report.
+TEST(ProcessingRun, EditedArticleReportsItsFailedWriteToTheRun)
+{
+    TempFolder folder;
+    RecordingMessages editorMessages;
+    RecordingMessages runMessages;
+    CArticleProcessor edited(nullptr, nullptr, &editorMessages);
+    edited.LoadText("Edited words.");
+    const std::string blocked = folder.Write("plain", "x") + "/a.txt";
+
+    ProcessingOptions options;
+    CProcessingRun run(nullptr, nullptr, &runMessages);
+    run.Begin(options);
+    EXPECT_FALSE(run.WriteEditedInput(edited, blocked));
+    EXPECT_EQ(runMessages.shown, (std::vector<std::string>{"Cannot write " + blocked + ": Not a directory"}));
+    EXPECT_TRUE(editorMessages.shown.empty());
+
+    EXPECT_TRUE(run.WriteEditedInput(edited, folder.File("a.txt")));
+    edited.Clear();
+    EXPECT_EQ(edited.WriteOutput(folder.File("b.txt"), {"", "", ""}, 0), 0);
+    EXPECT_EQ(editorMessages.shown, std::vector<std::string>{"wCnt<1"});
+}

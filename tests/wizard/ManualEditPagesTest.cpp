@@ -6,6 +6,7 @@
 #include "engine/ArticleProcessor.h"
 #include "engine/HyperlinkTable.h"
 #include "engine/WordToken.h"
+#include "wizard/InfoListBox.h"
 #include "wizard/PageInfo.h"
 
 #include <QMenu>
@@ -63,6 +64,7 @@ private slots:
     void runWritesTheEditedArticlesOnce();
     void newWorkKeepsTheLinksOfEditedArticles();
     void pagesFollowListChangesMadeMeanwhile();
+    void failedLinesOfAManualRunSayWhy();
     void closingWithUnwrittenEditsAsksFirst_data();
     void closingWithUnwrittenEditsAsksFirst();
 
@@ -290,6 +292,25 @@ void ManualEditPagesTest::pagesFollowListChangesMadeMeanwhile()
     // The same page, whose words no longer point at groups that are gone.
     QCOMPARE(m_pPages->built, 3);
     QVERIFY(!big->HasSynonyms());
+}
+
+void ManualEditPagesTest::failedLinesOfAManualRunSayWhy()
+{
+    WriteBytes(m_files.In(QStringLiteral("c.txt")), QByteArray());
+    QVERIFY(QDir(m_files.Out()).mkdir(QStringLiteral("a.txt")));
+    GoToManualPages();
+    while (m_pWizard->GetPage() != 8)
+        Click(m_pWizard, "nextButton");
+    m_pWizard->OnProcess();
+    const CInfoListBox* list = Find<CPageInfo>(m_pWizard, "resultsPage")->List();
+    QCOMPARE(list->count(), 4);
+    QCOMPARE(list->item(1)->text(), "failed :" + m_files.Out("a.txt"));
+    QCOMPARE(list->item(1)->toolTip(), "Cannot write " + m_files.Out("a.txt") + ": Is a directory");
+    QCOMPARE(list->item(2)->text(), "done   :" + m_files.Out("B.txt"));
+    QCOMPARE(list->item(3)->text(), "failed :" + m_files.Out("c.txt"));
+    QCOMPARE(list->item(3)->toolTip(), QStringLiteral("The input is empty or cannot be read."));
+    QCOMPARE(m_pPrompts->messages,
+             (QStringList{"Cannot write " + m_files.Out("a.txt") + ": Is a directory", "wCnt<1"}));
 }
 
 void ManualEditPagesTest::closingWithUnwrittenEditsAsksFirst_data()

@@ -417,6 +417,8 @@ void WizardProcessTest::manualEditWithoutEditedArticlesFailsEveryInput()
     Click(m_pWizard, "processButton");
     QCOMPARE(Results(), (QStringList{"Processed files:", "failed :" + m_files.Out("a.txt"), "failed :" + m_files.Out("B.txt"),
                                      "failed :" + m_files.Out("c.txt")}));
+    QCOMPARE(ResultTips(), (QStringList{"", "The input has no manual-edit page.", "The input has no manual-edit page.",
+                                        "The input has no manual-edit page."}));
     QVERIFY(QDir(m_files.Out()).entryList(QDir::Files).isEmpty());
 }
 
