@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class CBackgroundWriter;
@@ -60,7 +61,8 @@ public:
 
     // Rewrites one input at a level 0..5 into copies output files.
     // Returns 0, writing nothing, when the input cannot be loaded or has no
-    // replaceable word.
+    // replaceable word, and 0 when a copy could not be written: the later
+    // copies are then not made. GetLastFailure tells which.
     int ProcessFile(const std::string& inputPath, const std::string& outputPath, const InsertList& inserts,
                     int headerLine, int level, int copies);
 
@@ -68,6 +70,10 @@ public:
     // (empty for a file that could not be read or is empty).
     int ProcessText(std::string content, const std::string& outputPath, const InsertList& inserts, int headerLine,
                     int level, int copies);
+
+    // Why the last ProcessFile or ProcessText returned 0 (None after a 1).
+    enum class Failure { None, Unreadable, Empty, NoKnownWord, NotWritten };
+    Failure GetLastFailure() const { return m_lastFailure; }
 
     // Draws attempts candidate positions (with replacement) and replaces
     // each drawn word by a synonym, keeping its capital. A drawn word that
@@ -99,6 +105,10 @@ public:
     // is reported to the message sink and returns 0.
     int WriteOutput(const std::string& fileName, const InsertList& inserts, int headerLine);
 
+    // Sends the messages for the user to messages (not null, not owned)
+    // from now on; returns where they went before.
+    IMessageSink* SetMessageSink(IMessageSink* messages) { return std::exchange(m_pMessages, messages); }
+
     // With a background writer, WriteOutput hands the composed text over
     // and returns 1 at once; a failed write is then reported by the writer.
     // Not owned; null (the default) writes before WriteOutput returns.
@@ -123,6 +133,7 @@ private:
     CBackgroundWriter* m_pBackgroundWriter = nullptr;
     int m_nTokenCount = 0;
     int m_nTextLength = 0;
+    Failure m_lastFailure = Failure::None;
 };
 
 // Ends text with a blank line (CR LF CR LF) unless its last byte before any

@@ -429,8 +429,7 @@ int CArticleProcessor::WriteOutput(const std::string& fileName, const InsertList
     }
     const auto written = FileIo::WriteWholeFile(fileName, out);
     if (!written) {
-        m_pMessages->ShowMessage(CBackgroundWriter::FailureMessage(
-            written.stage == FileIo::WriteResult::WriteFailed, written.errorCode));
+        m_pMessages->ShowMessage(CBackgroundWriter::FailureMessage(fileName, written.errorCode));
         return 0;
     }
     return 1;

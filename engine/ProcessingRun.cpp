@@ -2,11 +2,13 @@
 
 #include "engine/HyperlinkTable.h"
 #include "engine/Inserts.h"
+#include "engine/MessageSink.h"
 
 #include <utility>
 
 CProcessingRun::CProcessingRun(CSynonymList* synonyms, CExceptionList* ignoreList, IMessageSink* messages)
-    : m_processor(synonyms, ignoreList, messages)
+    : m_pMessages(messages ? messages : StandardErrorMessages())
+    , m_processor(synonyms, ignoreList, m_pMessages)
 {
 }
 
@@ -45,14 +47,27 @@ bool CProcessingRun::ProcessInputContent(std::string content, const std::string&
 bool CProcessingRun::WriteEditedInput(CArticleProcessor& edited, const std::string& outputPath)
 {
     GenerateInserts(m_inserts, m_options);
-    return edited.WriteOutput(outputPath, m_inserts, m_nHeaderLine) == 1;
+    IMessageSink* editorMessages = edited.SetMessageSink(m_pMessages);
+    const bool written = edited.WriteOutput(outputPath, m_inserts, m_nHeaderLine) == 1;
+    edited.SetMessageSink(editorMessages);
+    return written;
 }
 
 std::string CProcessingRun::OutputNameOf(const std::string& outputFolder, const std::string& inputName,
                                          const std::string& format)
 {
     const auto lastThree = [](const std::string& text) { return text.size() >= 3 ? text.size() - 3 : 0; };
-    return outputFolder + inputName.substr(0, lastThree(inputName)) + format.substr(lastThree(format));
+    return JoinedToFolder(outputFolder, inputName.substr(0, lastThree(inputName)) + format.substr(lastThree(format)));
+}
+
+std::string CProcessingRun::JoinedToFolder(const std::string& folder, const std::string& name)
+{
+    if (folder.empty())
+        return name;
+    std::size_t end = folder.size();
+    while (end > 0 && folder[end - 1] == '/')
+        --end;
+    return folder.substr(0, end) + "/" + name;
 }
 
 bool CProcessingRun::IsBlank(const std::string& text)

@@ -33,9 +33,12 @@ public:
     // The same for an input already read (empty content: unreadable or
     // empty file).
     bool ProcessInputContent(std::string content, const std::string& outputPath);
+    // Why the last ProcessInput or ProcessInputContent returned false.
+    CArticleProcessor::Failure GetLastFailure() const { return m_processor.GetLastFailure(); }
 
     // Manual-edit mode: writes the tokens the user edited, once, under
-    // outputPath. Fresh generated paragraphs are drawn first.
+    // outputPath; a failed write is reported to the run's messages. Fresh
+    // generated paragraphs are drawn first.
     bool WriteEditedInput(CArticleProcessor& edited, const std::string& outputPath);
 
     // Automatic mode writes its copies through writer (not owned; null:
@@ -46,9 +49,14 @@ public:
     int GetHeaderLine() const { return m_nHeaderLine; }
 
     // The output name of an input: the output folder, the input's name
-    // without its last three characters, and the format's last three.
+    // without its last three characters, and the format's last three. The
+    // folder and the name are joined by exactly one "/", however many the
+    // folder ends with.
     static std::string OutputNameOf(const std::string& outputFolder, const std::string& inputName,
                                     const std::string& format);
+    // folder and name joined by exactly one "/"; name alone when folder is
+    // empty.
+    static std::string JoinedToFolder(const std::string& folder, const std::string& name);
     // Nothing but spaces, tabs, CR, LF, vertical tabs and form feeds.
     static bool IsBlank(const std::string& text);
     static InsertList BuildInsertList(const ProcessingOptions& options);
@@ -60,6 +68,7 @@ public:
 private:
     void BeginInput();
 
+    IMessageSink* m_pMessages;
     CArticleProcessor m_processor;
     ProcessingOptions m_options;
     InsertList m_inserts;

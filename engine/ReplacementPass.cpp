@@ -104,6 +104,7 @@ int CArticleProcessor::ProcessFile(const std::string& inputPath, const std::stri
     auto content = FileIo::ReadWholeFile(inputPath);
     if (!content) {
         Clear();
+        m_lastFailure = Failure::Unreadable;
         return 0;
     }
     return ProcessText(std::move(*content), outputPath, inserts, headerLine, level, copies);
@@ -113,11 +114,16 @@ int CArticleProcessor::ProcessText(std::string content, const std::string& outpu
                                    int headerLine, int level, int copies)
 {
     Clear();
-    if (content.empty())
+    m_lastFailure = Failure::None;
+    if (content.empty()) {
+        m_lastFailure = Failure::Empty;
         return 0;
+    }
     LoadText(std::move(content));
-    if (!BuildCandidates())
+    if (!BuildCandidates()) {
+        m_lastFailure = Failure::NoKnownWord;
         return 0;
+    }
 
     const int attempts = ReplacementAttempts(GetCandidateCount(), level);
     if (copies < 1)
@@ -126,7 +132,10 @@ int CArticleProcessor::ProcessText(std::string content, const std::string& outpu
     // earlier copy plus its own.
     for (int k = 1; k <= copies; ++k) {
         ReplaceRandomWords(attempts);
-        WriteOutput(CopyName(outputPath, k, copies), inserts, headerLine);
+        if (!WriteOutput(CopyName(outputPath, k, copies), inserts, headerLine)) {
+            m_lastFailure = Failure::NotWritten;
+            return 0;
+        }
     }
     return 1;
 }

@@ -249,7 +249,8 @@ TEST_F(OutputWriterTest, FailuresAreReportedAndLeaveNoFile)
     const std::string blocker = folder.Write("plain-file", "x");
     EXPECT_EQ(processor.WriteOutput(blocker + "/out.txt", {"", "", ""}, 0), 0);
 
-    EXPECT_EQ(messages.shown, (std::vector<std::string>{"wCnt<1", "Error CreateFile code=" + std::to_string(ENOTDIR)}));
+    EXPECT_EQ(messages.shown,
+              (std::vector<std::string>{"wCnt<1", "Cannot write " + blocker + "/out.txt: Not a directory"}));
 }
 
 TEST_F(OutputWriterTest, ShortWriteIsAFailure)
@@ -259,7 +260,7 @@ TEST_F(OutputWriterTest, ShortWriteIsAFailure)
     CArticleProcessor processor(nullptr, nullptr, &messages);
     processor.LoadText("Some words.");
     EXPECT_EQ(processor.WriteOutput("/dev/full", {"", "", ""}, 0), 0);
-    EXPECT_EQ(messages.shown, (std::vector<std::string>{"Error write<1 code=" + std::to_string(ENOSPC)}));
+    EXPECT_EQ(messages.shown, (std::vector<std::string>{"Cannot write /dev/full: No space left on device"}));
     EXPECT_TRUE(std::filesystem::exists("/dev/full"));
 }
 

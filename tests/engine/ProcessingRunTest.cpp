@@ -17,6 +17,16 @@ TEST(ProcessingRun, OutputNameReplacesTheLastThreeCharacters)
     EXPECT_EQ(CProcessingRun::OutputNameOf("/out/", "ab", "*.txt"), "/out/txt");
 }
 
+TEST(ProcessingRun, FolderAndNameAreJoinedByExactlyOneSlash)
+{
+    for (const char* folder : {"/home/me/out5", "/home/me/out5/", "/home/me/out5///"})
+        EXPECT_EQ(CProcessingRun::OutputNameOf(folder, "01-cooking.txt", "*.htm"), "/home/me/out5/01-cooking.htm")
+            << folder;
+    EXPECT_EQ(CProcessingRun::JoinedToFolder("/", "a.txt"), "/a.txt");
+    EXPECT_EQ(CProcessingRun::JoinedToFolder("", "a.txt"), "a.txt");
+    EXPECT_EQ(CProcessingRun::JoinedToFolder("in", "a.txt"), "in/a.txt");
+}
+
 TEST(ProcessingRun, ResultLinesAndBlankTexts)
 {
     EXPECT_EQ(CProcessingRun::ResultLine(true, "/out/a.php"), "done   :/out/a.php");
@@ -94,4 +104,28 @@ TEST(ProcessingRun, EveryInputStartsAfterTheLinksKeptFromBefore)
     EXPECT_EQ(ReadBytes(out + "a.txt"), "quick http://a.example/1 http://a.example/2");
     EXPECT_EQ(ReadBytes(out + "b.txt"), "quick http://b.example/1");
     ClearHyperlinks();
+}
+
+// An edited article was made with the editor's messages; what goes wrong
+// while a run writes it is the run's to report.
+TEST(ProcessingRun, EditedArticleReportsItsFailedWriteToTheRun)
+{
+    TempFolder folder;
+    RecordingMessages editorMessages;
+    RecordingMessages runMessages;
+    CArticleProcessor edited(nullptr, nullptr, &editorMessages);
+    edited.LoadText("Edited words.");
+    const std::string blocked = folder.Write("plain", "x") + "/a.txt";
+
+    ProcessingOptions options;
+    CProcessingRun run(nullptr, nullptr, &runMessages);
+    run.Begin(options);
+    EXPECT_FALSE(run.WriteEditedInput(edited, blocked));
+    EXPECT_EQ(runMessages.shown, (std::vector<std::string>{"Cannot write " + blocked + ": Not a directory"}));
+    EXPECT_TRUE(editorMessages.shown.empty());
+
+    EXPECT_TRUE(run.WriteEditedInput(edited, folder.File("a.txt")));
+    edited.Clear();
+    EXPECT_EQ(edited.WriteOutput(folder.File("b.txt"), {"", "", ""}, 0), 0);
+    EXPECT_EQ(editorMessages.shown, std::vector<std::string>{"wCnt<1"});
 }

@@ -116,15 +116,44 @@ TEST_F(ReplacementPassTest, EveryLevelAboveZeroDrawsInAShortArticle)
     EXPECT_NE(ReadBytes(folder.File("out.txt")), ReadBytes(input));
 }
 
-TEST_F(ReplacementPassTest, ArticlesWithoutCandidatesWriteNothing)
+TEST_F(ReplacementPassTest, ArticlesWithoutCandidatesWriteNothingAndSayWhy)
 {
+    using Failure = CArticleProcessor::Failure;
     CArticleProcessor processor(&synonyms, &ignore, &messages);
     const std::string out = folder.File("out.txt");
-    EXPECT_EQ(processor.ProcessFile(folder.Write("none.txt", "Nothing known here."), out, {"", "", ""}, 0, 5, 1), 0);
-    EXPECT_EQ(processor.ProcessFile(folder.File("missing.txt"), out, {"", "", ""}, 0, 5, 1), 0);
-    EXPECT_EQ(processor.ProcessFile(folder.Write("empty.txt", ""), out, {"", "", ""}, 0, 5, 1), 0);
+    const struct {
+        std::string input;
+        Failure failure;
+    } cases[] = {
+        {folder.Write("none.txt", "Nothing known here."), Failure::NoKnownWord},
+        {folder.File("missing.txt"), Failure::Unreadable},
+        {folder.Path().string(), Failure::Unreadable}, // a folder
+        {folder.Write("empty.txt", ""), Failure::Empty},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(processor.ProcessFile(c.input, out, {"", "", ""}, 0, 5, 1), 0) << c.input;
+        EXPECT_EQ(processor.GetLastFailure(), c.failure) << c.input;
+    }
     EXPECT_FALSE(Exists(out));
     EXPECT_TRUE(messages.shown.empty());
+    ASSERT_EQ(processor.ProcessFile(folder.Write("in.txt", MakeArticle(10)), out, {"", "", ""}, 0, 1, 1), 1);
+    EXPECT_EQ(processor.GetLastFailure(), Failure::None);
+}
+
+// A copy the disk refuses fails the input, says which file and why, and
+// stops its later copies; the earlier ones stay.
+TEST_F(ReplacementPassTest, CopyThatCannotBeWrittenFailsTheInput)
+{
+    std::filesystem::create_directory(folder.File("out (copy #2).txt"));
+    CArticleProcessor processor(&synonyms, &ignore, &messages);
+    EXPECT_EQ(processor.ProcessFile(folder.Write("in.txt", MakeArticle(10)), folder.File("out.txt"), {"", "", ""}, 0,
+                                    1, 3),
+              0);
+    EXPECT_EQ(processor.GetLastFailure(), CArticleProcessor::Failure::NotWritten);
+    EXPECT_EQ(messages.shown,
+              (std::vector<std::string>{"Cannot write " + folder.File("out (copy #2).txt") + ": Is a directory"}));
+    EXPECT_TRUE(Exists(folder.File("out (copy #1).txt")));
+    EXPECT_FALSE(Exists(folder.File("out (copy #3).txt")));
 }
 
 TEST_F(ReplacementPassTest, LevelZeroWritesEveryCopyUnchanged)

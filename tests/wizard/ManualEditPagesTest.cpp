@@ -6,6 +6,7 @@
 #include "engine/ArticleProcessor.h"
 #include "engine/HyperlinkTable.h"
 #include "engine/WordToken.h"
+#include "wizard/InfoListBox.h"
 #include "wizard/PageInfo.h"
 
 #include <QMenu>
@@ -63,9 +64,13 @@ private slots:
     void runWritesTheEditedArticlesOnce();
     void newWorkKeepsTheLinksOfEditedArticles();
     void pagesFollowListChangesMadeMeanwhile();
+    void failedLinesOfAManualRunSayWhy();
+    void closingWithUnwrittenEditsAsksFirst_data();
+    void closingWithUnwrittenEditsAsksFirst();
 
 private:
     void GoToManualPages();
+    void ReplaceBigOnTheShownPage(QByteArray& member);
     QString ShownPath() const;
 
     QTemporaryDir m_settings;
@@ -216,12 +221,10 @@ void ManualEditPagesTest::singleFileGivesOnePage()
     QCOMPARE(m_pWizard->GetPage(), 5);
 }
 
-void ManualEditPagesTest::runWritesTheEditedArticlesOnce()
+// The user clicks "big" in the first article and picks a synonym; member
+// is the word picked.
+void ManualEditPagesTest::ReplaceBigOnTheShownPage(QByteArray& member)
 {
-    m_pWizard->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_pWizard));
-    GoToManualPages();
-    // The user clicks "big" in the first article and picks a synonym.
     auto* page = qobject_cast<CPageManualEdit*>(Find<QStackedWidget>(m_pWizard, "pageArea")->currentWidget());
     QVERIFY(page);
     CEditorWindow* editor = page->Editor();
@@ -231,9 +234,19 @@ void ManualEditPagesTest::runWritesTheEditedArticlesOnce()
     QVERIFY(editor->Menu());
     const QList<QAction*> items = editor->Menu()->actions();
     QVERIFY(items.size() > 4);
-    const QByteArray member = items.at(3)->text().toLatin1(); // the group's last member
+    member = items.at(3)->text().toLatin1(); // the group's last member
     editor->Menu()->close();
     items.at(3)->trigger();
+}
+
+void ManualEditPagesTest::runWritesTheEditedArticlesOnce()
+{
+    m_pWizard->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pWizard));
+    GoToManualPages();
+    QByteArray member;
+    ReplaceBigOnTheShownPage(member);
+    QVERIFY(!member.isEmpty());
     while (m_pWizard->GetPage() != 8)
         Click(m_pWizard, "nextButton");
     Click(m_pWizard, "processButton");
@@ -279,6 +292,72 @@ void ManualEditPagesTest::pagesFollowListChangesMadeMeanwhile()
     // The same page, whose words no longer point at groups that are gone.
     QCOMPARE(m_pPages->built, 3);
     QVERIFY(!big->HasSynonyms());
+}
+
+void ManualEditPagesTest::failedLinesOfAManualRunSayWhy()
+{
+    WriteBytes(m_files.In(QStringLiteral("c.txt")), QByteArray());
+    QVERIFY(QDir(m_files.Out()).mkdir(QStringLiteral("a.txt")));
+    GoToManualPages();
+    while (m_pWizard->GetPage() != 8)
+        Click(m_pWizard, "nextButton");
+    m_pWizard->OnProcess();
+    const CInfoListBox* list = Find<CPageInfo>(m_pWizard, "resultsPage")->List();
+    QCOMPARE(list->count(), 4);
+    QCOMPARE(list->item(1)->text(), "failed :" + m_files.Out("a.txt"));
+    QCOMPARE(list->item(1)->toolTip(), "Cannot write " + m_files.Out("a.txt") + ": Is a directory");
+    QCOMPARE(list->item(2)->text(), "done   :" + m_files.Out("B.txt"));
+    QCOMPARE(list->item(3)->text(), "failed :" + m_files.Out("c.txt"));
+    QCOMPARE(list->item(3)->toolTip(), QStringLiteral("The input is empty or cannot be read."));
+    QCOMPARE(m_pPrompts->messages,
+             (QStringList{"Cannot write " + m_files.Out("a.txt") + ": Is a directory", "wCnt<1"}));
+}
+
+void ManualEditPagesTest::closingWithUnwrittenEditsAsksFirst_data()
+{
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<bool>("process");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("edited, Exit, No stays") << true << false << "exit" << false << true << false;
+    QTest::newRow("edited, Exit, Yes closes") << true << false << "exit" << true << true << true;
+    QTest::newRow("edited, close box, No stays") << true << false << "close" << false << true << false;
+    QTest::newRow("edited and written") << true << true << "exit" << false << false << true;
+    QTest::newRow("not edited") << false << false << "exit" << false << false << true;
+}
+
+void ManualEditPagesTest::closingWithUnwrittenEditsAsksFirst()
+{
+    QFETCH(bool, edit);
+    QFETCH(bool, process);
+    QFETCH(QString, how);
+    QFETCH(bool, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, closed);
+    m_pWizard->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pWizard));
+    GoToManualPages();
+    if (edit) {
+        QByteArray member;
+        ReplaceBigOnTheShownPage(member);
+        QVERIFY(!member.isEmpty());
+    }
+    if (process) {
+        while (m_pWizard->GetPage() != 8)
+            Click(m_pWizard, "nextButton");
+        Click(m_pWizard, "processButton");
+    }
+    m_pPrompts->answers.push_back(answer);
+    if (how == QLatin1String("exit"))
+        Click(m_pWizard, "exitButton");
+    else
+        m_pWizard->close();
+    QCOMPARE(m_pPrompts->questions,
+             asked ? QStringList{"The manual edits have not been written.\n\nClose Quillmere and lose them?"}
+                   : QStringList());
+    QCOMPARE(m_pWizard->isVisible(), !closed);
 }
 
 QTEST_MAIN(ManualEditPagesTest)

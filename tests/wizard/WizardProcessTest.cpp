@@ -2,6 +2,7 @@
 
 #include "engine/HyperlinkTable.h"
 #include "processing/ProcessingDlg.h"
+#include "wizard/InfoListBox.h"
 #include "wizard/PageInfo.h"
 
 #include <QApplication>
@@ -51,14 +52,22 @@ private slots:
     void cancelStopsAfterTheCurrentFile();
     void cancelActsWhileTheWizardRunsModally();
     void singleFileRunListsTheOutputFolder();
-    void unwritableOutputIsReportedByMessage();
+    void typedFoldersJoinTheNamesWithOneSlash_data();
+    void typedFoldersJoinTheNamesWithOneSlash();
+    void outputFolderIsMadeOrRefusedBeforeTheRun_data();
+    void outputFolderIsMadeOrRefusedBeforeTheRun();
+    void copyThatCannotBeWrittenFailsItsInput();
+    void failedRowsCarryTheirReason_data();
+    void failedRowsCarryTheirReason();
     void manualEditWithoutEditedArticlesFailsEveryInput();
     void newWorkNumbersLinksFromZeroAgain();
     void everyLinkOfManyLinkedArticlesIsIntact();
 
 private:
     void GoToSummary(const char* choice, const char* format, const QString& copies);
+    void TypeFoldersAndGoToSummary(const QString& input, const QString& output);
     QStringList Results() const;
+    QStringList ResultTips() const;
 
     QTemporaryDir m_settings;
     CWorkFolders m_files;
@@ -108,9 +117,29 @@ void WizardProcessTest::GoToSummary(const char* choice, const char* format, cons
     QCOMPARE(m_pWizard->GetPage(), 8);
 }
 
+// The folders typed by hand on the Files page; level 1, one copy, ".txt".
+void WizardProcessTest::TypeFoldersAndGoToSummary(const QString& input, const QString& output)
+{
+    QTest::keyClicks(Find<QLineEdit>(m_pWizard, "inputEdit"), input);
+    QTest::keyClicks(Find<QLineEdit>(m_pWizard, "outputEdit"), output);
+    for (int page = 1; page < 8 && m_pWizard->GetPage() == page; ++page)
+        Click(m_pWizard, "nextButton");
+    QVERIFY2(m_pWizard->GetPage() == 8, qPrintable(m_pPrompts->messages.join(QLatin1Char('|'))));
+}
+
 QStringList WizardProcessTest::Results() const
 {
     return Find<CPageInfo>(m_pWizard, "resultsPage")->Lines();
+}
+
+// The tooltip of every result line ("" for none).
+QStringList WizardProcessTest::ResultTips() const
+{
+    const QListWidget* list = Find<CPageInfo>(m_pWizard, "resultsPage")->List();
+    QStringList tips;
+    for (int i = 0; i < list->count(); ++i)
+        tips << list->item(i)->toolTip();
+    return tips;
 }
 
 void WizardProcessTest::runWritesEveryInputAndListsTheResults_data()
@@ -274,20 +303,113 @@ void WizardProcessTest::singleFileRunListsTheOutputFolder()
     QCOMPARE(QDir(m_files.Out()).entryList(QDir::Files), QStringList{"a.htm"});
 }
 
-void WizardProcessTest::unwritableOutputIsReportedByMessage()
+void WizardProcessTest::typedFoldersJoinTheNamesWithOneSlash_data()
 {
-    const QString missing = m_files.Path(QStringLiteral("no-such-folder"));
-    ChooseFolders(*m_pWizard, *m_pPrompts, m_files.In(), missing);
-    while (m_pWizard->GetPage() < 8)
-        Click(m_pWizard, "nextButton");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("no trailing /") << "in" << "out";
+    QTest::newRow("several trailing /") << "in//" << "out///";
+    QTest::newRow("doubled inside") << "./in" << "out/../out";
+}
+
+// A folder typed as "/home/me/out5" once put "out5a.txt" beside it.
+void WizardProcessTest::typedFoldersJoinTheNamesWithOneSlash()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, output);
+    const QString root = m_files.Path(QString()) + "/";
+    TypeFoldersAndGoToSummary(root + input, root + output);
     Click(m_pWizard, "processButton");
-    // The writer reports each copy it cannot create; the article itself was
-    // rewritten, so the line still reads "done".
-    QCOMPARE(m_pPrompts->messages.size(), 2);
-    QVERIFY2(m_pPrompts->messages.first().startsWith("Error CreateFile code="),
-             qPrintable(m_pPrompts->messages.first()));
-    QCOMPARE(m_pPrompts->answerable, (std::vector<bool>{true, true}));
-    QCOMPARE(Results().at(1), "done   :" + missing + "/a.txt");
+    QCOMPARE(Results(), (QStringList{"Processed files:", "done   :" + m_files.Out("a.txt"),
+                                     "done   :" + m_files.Out("B.txt"), "failed :" + m_files.Out("c.txt")}));
+    QCOMPARE(QDir(m_files.Out()).entryList(QDir::Files, QDir::Name), (QStringList{"B.txt", "a.txt"}));
+    // Nothing beside the folders: only "in", "out" and the synonym file.
+    QCOMPARE(QDir(root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+             (QStringList{"in", "out", "synonyms.txt"}));
+}
+
+void WizardProcessTest::outputFolderIsMadeOrRefusedBeforeTheRun_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("message"); // empty: the run goes ahead
+    QTest::newRow("missing folders are made") << "made/for/the run" << QString();
+    QTest::newRow("under a regular file") << "synonyms.txt/out"
+                                          << "Cannot write to the output folder @synonyms.txt/out/: Not a directory";
+}
+
+void WizardProcessTest::outputFolderIsMadeOrRefusedBeforeTheRun()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, message);
+    const QString root = m_files.Path(QString()) + "/";
+    message.replace(QLatin1Char('@'), root);
+    TypeFoldersAndGoToSummary(m_files.In(), root + output);
+    Click(m_pWizard, "processButton");
+    if (message.isEmpty()) {
+        QVERIFY(m_pPrompts->messages.isEmpty());
+        QCOMPARE(Results().at(1), "done   :" + root + output + "/a.txt");
+        QCOMPARE(QDir(root + output).entryList(QDir::Files).size(), 2);
+        return;
+    }
+    // One message naming the folder; nothing runs, nothing is stored.
+    QCOMPARE(m_pPrompts->messages, QStringList{message});
+    QCOMPARE(m_pPrompts->answerable, std::vector<bool>{true});
+    QCOMPARE(ShownPage(*m_pWizard), QStringLiteral("summaryPage"));
+    QCOMPARE(m_pWizard->GetPage(), 8);
+    QVERIFY(!m_pWizard->IsRunDone());
+    QCOMPARE(Find<QPushButton>(m_pWizard, "processButton")->text(), QStringLiteral("Process"));
+    QVERIFY(!DataSection().contains(QStringLiteral("Data/RepLevel")));
+    QVERIFY(Results().isEmpty());
+}
+
+// A copy the disk refuses: its input fails with the file and the reason in
+// words, its later copies are not made, and the run goes on.
+void WizardProcessTest::copyThatCannotBeWrittenFailsItsInput()
+{
+    QVERIFY(QDir(m_files.Out()).mkdir(QStringLiteral("a (copy #2).txt")));
+    GoToSummary("level1", "formatTxt", QStringLiteral("3"));
+    Click(m_pWizard, "processButton");
+
+    const QString message = "Cannot write " + m_files.Out("a (copy #2).txt") + ": Is a directory";
+    QCOMPARE(m_pPrompts->messages, QStringList{message});
+    QCOMPARE(Results(), (QStringList{"Processed files:", "failed :" + m_files.Out("a.txt"),
+                                     "done   :" + m_files.Out("B.txt"), "failed :" + m_files.Out("c.txt")}));
+    QCOMPARE(ResultTips(), (QStringList{"", message, "", "The input holds no word the synonym list knows."}));
+    QCOMPARE(QDir(m_files.Out()).entryList(QDir::Files, QDir::Name),
+             (QStringList{"B (copy #1).txt", "B (copy #2).txt", "B (copy #3).txt", "a (copy #1).txt"}));
+}
+
+void WizardProcessTest::failedRowsCarryTheirReason_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("cannot be read") << "removed" << "The input cannot be read.";
+    QTest::newRow("empty") << "empty" << "The input is empty.";
+    QTest::newRow("no word the list knows") << "unknown words" << "The input holds no word the synonym list knows.";
+    QTest::newRow("could not be written") << "blocked" << "Cannot write @a.txt: Is a directory";
+}
+
+void WizardProcessTest::failedRowsCarryTheirReason()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, reason);
+    reason.replace(QLatin1Char('@'), m_files.Out());
+    GoToSummary("level1", "formatTxt", QStringLiteral("1"));
+    // Spoilt after the inputs were listed.
+    const QString a = m_files.In(QStringLiteral("a.txt"));
+    if (fault == QLatin1String("removed"))
+        QVERIFY(QFile::remove(a));
+    else if (fault == QLatin1String("empty"))
+        WriteBytes(a, QByteArray());
+    else if (fault == QLatin1String("unknown words"))
+        WriteBytes(a, ARTICLE_C);
+    else
+        QVERIFY(QDir(m_files.Out()).mkdir(QStringLiteral("a.txt")));
+    Click(m_pWizard, "processButton");
+    QCOMPARE(Results().at(1), "failed :" + m_files.Out("a.txt"));
+    QCOMPARE(ResultTips().at(1), reason);
+    QCOMPARE(Results().at(2), "done   :" + m_files.Out("B.txt"));
+    QCOMPARE(ResultTips().at(2), QString());
 }
 
 void WizardProcessTest::manualEditWithoutEditedArticlesFailsEveryInput()
@@ -296,6 +418,8 @@ void WizardProcessTest::manualEditWithoutEditedArticlesFailsEveryInput()
     Click(m_pWizard, "processButton");
     QCOMPARE(Results(), (QStringList{"Processed files:", "failed :" + m_files.Out("a.txt"), "failed :" + m_files.Out("B.txt"),
                                      "failed :" + m_files.Out("c.txt")}));
+    QCOMPARE(ResultTips(), (QStringList{"", "The input has no manual-edit page.", "The input has no manual-edit page.",
+                                        "The input has no manual-edit page."}));
     QVERIFY(QDir(m_files.Out()).entryList(QDir::Files).isEmpty());
 }
 
