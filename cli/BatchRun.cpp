@@ -77,6 +77,8 @@ int CBatchRun::Prepare()
                           "' (missing, unreadable or empty)");
     if (!MakeOutputFolder(error))
         return UsageError("cannot use the output folder '" + m_options.outputDir + "': " + error);
+    if (!m_options.reportFile.empty() && !m_report.emplace().Open(m_options.reportFile, error))
+        return UsageError("cannot write the report file '" + m_options.reportFile + "': " + error);
     return EXIT_ALL_DONE;
 }
 
@@ -150,6 +152,7 @@ bool CBatchRun::ProcessInputs()
         reader.emplace(std::move(paths));
     }
     run.Begin(options);
+    run.CollectFigures(m_report.has_value());
     if (m_options.seed)
         SeedTemplateDraw(*m_options.seed);
 
@@ -167,6 +170,8 @@ bool CBatchRun::ProcessInputs()
         const bool done = reader ? run.ProcessInputContent(reader->Take().value_or(std::string()), outputPath)
                                  : run.ProcessInput(entries[k].path, outputPath);
         allDone = allDone && done;
+        if (m_report)
+            m_report->AddInput(entries[k].path, run.GetFigures());
         writer.FinishInput();
         // The copies of the input REPORT_LAG places back are on disk by now
         // or soon: their failures come next, so a run reports them at the
@@ -178,8 +183,22 @@ bool CBatchRun::ProcessInputs()
     writer.ReportAllFailures(messages);
     if (progress)
         progress->Clear();
+    if (m_report && !FinishReport(messages))
+        allDone = false;
     m_out.flush();
     return allDone;
+}
+
+bool CBatchRun::FinishReport(IMessageSink& messages)
+{
+    if (!m_report->Close()) {
+        messages.ShowMessage("cannot write the report file '" + m_options.reportFile + "'");
+        return false;
+    }
+    const std::string summary = m_report->GetSummary().Line();
+    if (!m_options.quiet && !summary.empty())
+        messages.ShowMessage(summary);
+    return true;
 }
 
 bool CBatchRun::OutputsAmongInputs() const
@@ -210,7 +229,8 @@ ProcessingOptions CBatchRun::ToProcessingOptions(const CliOptions& cli, const CI
 
     options.m_nLevel = cli.level;
     options.m_nCopies = cli.copies;
-    options.m_strFormat = "*." + cli.format;
+    options.m_strFormat = cli.format == "spintax" ? std::string(SPINTAX_FORMAT) : "*." + cli.format;
+    options.m_bSpintaxInput = cli.spintaxInput;
 
     options.m_strKeyword = cli.keyword;
     options.m_bHeader = cli.header;

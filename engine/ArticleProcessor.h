@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/CopyFigures.h"
+#include "engine/FiguresRecorder.h"
 #include "engine/InsertList.h"
 #include "engine/RandomGenerator.h"
 #include "engine/WordToken.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +71,22 @@ public:
     int ProcessText(std::string content, const std::string& outputPath, const InsertList& inserts, int headerLine,
                     int level, int copies);
 
+    // With figures set, ProcessText fills it with one entry per copy written
+    // (words, changed words, resemblances); emptied first, left empty when
+    // nothing was written. Not owned; null (the default): nothing is measured.
+    void SetFigures(std::vector<CopyFigures>* figures) { m_pFigures = figures; }
+
+    // Remembers the article as it is now (after loading), so that edits
+    // made by hand can be measured against it.
+    void KeepBaseline();
+    // The words changed since KeepBaseline and the resemblance to the
+    // article then, for the output name given; none without a baseline.
+    std::optional<CopyFigures> MeasureAgainstBaseline(const std::string& output) const;
+
+    // When set, ProcessText reads its content as spintax ("{a|b}"
+    // alternatives) and rewrites every copy from an expansion of its own.
+    void SetSpintaxInput(bool spintax) { m_bSpintaxInput = spintax; }
+
     // Draws attempts candidate positions (with replacement) and replaces
     // each drawn word that is not ignored by a synonym, keeping its capital.
     void ReplaceRandomWords(int attempts);
@@ -99,6 +118,14 @@ public:
     CRandomGenerator& Random() { return m_random; }
 
 private:
+    int ProcessSpintaxText(const std::string& content, const std::string& outputPath, const InsertList& inserts,
+                           int headerLine, int level, int copies);
+    // A recorder with the article as it is now as its baseline, when
+    // figures are wanted.
+    std::optional<CFiguresRecorder> StartFigures() const;
+    // Writes the article as copy name and measures it when recorder is set.
+    void WriteCopy(const std::string& name, const InsertList& inserts, int headerLine,
+                   std::optional<CFiguresRecorder>& recorder);
     std::string ProtectHyperlinks(const std::string& text, const std::string& prefix);
     void Tokenize(const std::string& text);
 
@@ -111,6 +138,9 @@ private:
     CExceptionList* m_pIgnoreList;
     IMessageSink* m_pMessages;
     CBackgroundWriter* m_pBackgroundWriter = nullptr;
+    std::vector<CopyFigures>* m_pFigures = nullptr;
+    bool m_bSpintaxInput = false;
+    std::optional<CFiguresRecorder> m_baseline; // see KeepBaseline
     int m_nTokenCount = 0;
     int m_nTextLength = 0;
 };

@@ -18,6 +18,7 @@ void CProcessingRun::Begin(ProcessingOptions& options)
     m_options = options;
     m_inserts = BuildInsertList(options);
     m_nHeaderLine = options.m_bHeaderBelowTitle ? 1 : 0;
+    m_processor.SetSpintaxInput(options.m_bSpintaxInput);
 }
 
 bool CProcessingRun::ProcessInput(const std::string& inputPath, const std::string& outputPath)
@@ -44,7 +45,9 @@ std::string CProcessingRun::OutputNameOf(const std::string& outputFolder, const 
                                          const std::string& format)
 {
     const auto lastThree = [](const std::string& text) { return text.size() >= 3 ? text.size() - 3 : 0; };
-    return outputFolder + inputName.substr(0, lastThree(inputName)) + format.substr(lastThree(format));
+    // The pattern's ending after "*.": "htm", or "spintax.txt" for spintax.
+    const std::string ending = format.starts_with("*.") ? format.substr(2) : format.substr(lastThree(format));
+    return outputFolder + inputName.substr(0, lastThree(inputName)) + ending;
 }
 
 bool CProcessingRun::IsBlank(const std::string& text)

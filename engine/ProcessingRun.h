@@ -40,11 +40,18 @@ public:
     // each copy is written before ProcessInput returns).
     void SetBackgroundWriter(CBackgroundWriter* writer) { m_processor.SetBackgroundWriter(writer); }
 
+    // Measures every copy written from now on (off at first: measuring
+    // costs time). GetFigures then holds the figures of the last input's
+    // copies, in order; nothing for an input that failed.
+    void CollectFigures(bool collect) { m_processor.SetFigures(collect ? &m_figures : nullptr); }
+    const std::vector<CopyFigures>& GetFigures() const { return m_figures; }
+
     const InsertList& GetInserts() const { return m_inserts; }
     int GetHeaderLine() const { return m_nHeaderLine; }
 
     // The output name of an input: the output folder, the input's name
-    // without its last three characters, and the format's last three.
+    // without its last three characters, and the format's ending after
+    // "*." ("news.txt" gives "news.htm", or "news.spintax.txt" in spintax).
     static std::string OutputNameOf(const std::string& outputFolder, const std::string& inputName,
                                     const std::string& format);
     // Nothing but spaces, tabs, CR, LF, vertical tabs and form feeds.
@@ -60,4 +67,5 @@ private:
     ProcessingOptions m_options;
     InsertList m_inserts;
     int m_nHeaderLine = 0;
+    std::vector<CopyFigures> m_figures;
 };

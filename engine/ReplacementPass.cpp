@@ -2,10 +2,12 @@
 
 #include "engine/ExceptionList.h"
 #include "engine/FileIo.h"
+#include "engine/SpintaxText.h"
 #include "engine/TextUtil.h"
 #include "engine/WordIndex.h"
 #include "synonyms/SynonymList.h"
 
+#include <optional>
 #include <utility>
 
 int CArticleProcessor::BuildCandidates()
@@ -76,20 +78,78 @@ int CArticleProcessor::ProcessText(std::string content, const std::string& outpu
                                    int headerLine, int level, int copies)
 {
     Clear();
+    if (m_pFigures)
+        m_pFigures->clear();
     if (content.empty())
         return 0;
+    if (copies < 1)
+        copies = 1;
+    if (m_bSpintaxInput)
+        return ProcessSpintaxText(content, outputPath, inserts, headerLine, level, copies);
     LoadText(std::move(content));
     if (!BuildCandidates())
         return 0;
 
     const int attempts = ReplacementAttempts(GetCandidateCount(), level);
-    if (copies < 1)
-        copies = 1;
+    std::optional<CFiguresRecorder> recorder = StartFigures();
     // Copies build on each other: copy k carries the replacements of every
     // earlier copy plus its own.
     for (int k = 1; k <= copies; ++k) {
         ReplaceRandomWords(attempts);
-        WriteOutput(CopyName(outputPath, k, copies), inserts, headerLine);
+        WriteCopy(CopyName(outputPath, k, copies), inserts, headerLine, recorder);
     }
     return 1;
+}
+
+// Every copy starts from an expansion of its own, drawn with the
+// processor's generator, and gets replacements of its own. Whether the
+// article has a replaceable word is judged on the first expansion.
+int CArticleProcessor::ProcessSpintaxText(const std::string& content, const std::string& outputPath,
+                                          const InsertList& inserts, int headerLine, int level, int copies)
+{
+    const CSpintaxText spintax(content);
+    std::optional<CFiguresRecorder> recorder;
+    for (int k = 1; k <= copies; ++k) {
+        Clear();
+        LoadText(spintax.Expand(m_random));
+        if (!BuildCandidates() && k == 1)
+            return 0;
+        if (k == 1)
+            recorder = StartFigures();
+        else if (recorder)
+            recorder->TakeBaseline(*this);
+        ReplaceRandomWords(ReplacementAttempts(GetCandidateCount(), level));
+        WriteCopy(CopyName(outputPath, k, copies), inserts, headerLine, recorder);
+    }
+    return 1;
+}
+
+std::optional<CFiguresRecorder> CArticleProcessor::StartFigures() const
+{
+    if (!m_pFigures)
+        return std::nullopt;
+    std::optional<CFiguresRecorder> recorder(std::in_place);
+    recorder->TakeBaseline(*this);
+    return recorder;
+}
+
+void CArticleProcessor::WriteCopy(const std::string& name, const InsertList& inserts, int headerLine,
+                                  std::optional<CFiguresRecorder>& recorder)
+{
+    WriteOutput(name, inserts, headerLine);
+    if (recorder)
+        m_pFigures->push_back(recorder->MeasureCopy(*this, name));
+}
+
+void CArticleProcessor::KeepBaseline()
+{
+    m_baseline.emplace();
+    m_baseline->TakeBaseline(*this);
+}
+
+std::optional<CopyFigures> CArticleProcessor::MeasureAgainstBaseline(const std::string& output) const
+{
+    if (!m_baseline)
+        return std::nullopt;
+    return m_baseline->MeasureEdit(*this, output);
 }
