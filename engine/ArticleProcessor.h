@@ -123,8 +123,9 @@ private:
     // A recorder with the article as it is now as its baseline, when
     // figures are wanted.
     std::optional<CFiguresRecorder> StartFigures() const;
-    // Writes the article as copy name and measures it when recorder is set.
-    void WriteCopy(const std::string& name, const InsertList& inserts, int headerLine,
+    // Writes the article as copy name (WriteOutput's result) and, when it
+    // was written and recorder is set, measures it.
+    int WriteCopy(const std::string& name, const InsertList& inserts, int headerLine,
                    std::optional<CFiguresRecorder>& recorder);
     std::string ProtectHyperlinks(const std::string& text, const std::string& prefix);
     void Tokenize(const std::string& text);

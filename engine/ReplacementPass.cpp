@@ -133,12 +133,13 @@ std::optional<CFiguresRecorder> CArticleProcessor::StartFigures() const
     return recorder;
 }
 
-void CArticleProcessor::WriteCopy(const std::string& name, const InsertList& inserts, int headerLine,
-                                  std::optional<CFiguresRecorder>& recorder)
+int CArticleProcessor::WriteCopy(const std::string& name, const InsertList& inserts, int headerLine,
+                                 std::optional<CFiguresRecorder>& recorder)
 {
-    WriteOutput(name, inserts, headerLine);
-    if (recorder)
+    const int written = WriteOutput(name, inserts, headerLine);
+    if (written && recorder)
         m_pFigures->push_back(recorder->MeasureCopy(*this, name));
+    return written;
 }
 
 void CArticleProcessor::KeepBaseline()

@@ -2,6 +2,7 @@
 
 #include "LongStep.h"
 #include "ProcessingDlg.h"
+#include "RunFigures.h"
 #include "engine/ProcessingOptions.h"
 #include "engine/ProcessingRun.h"
 #include "wizard/PageInfo.h"
@@ -36,6 +37,7 @@ void CProcessCommand::StoreSettings(const ProcessingOptions& options)
     WriteProfileInt("HF2", options.m_bMiddle ? 1 : 0);
     WriteProfileInt("HF3", options.m_bFooter ? 1 : 0);
     WriteProfileInt("HF4", options.m_bHeaderBelowTitle ? 1 : 0);
+    WriteProfileInt(SPINTAX_INPUT_KEY, options.m_bSpintaxInput ? 1 : 0);
     WriteProfileString("HD1", options.m_strHeader);
     WriteProfileString("HD2", options.m_strMiddle);
     WriteProfileString("HD3", options.m_strFooter);
@@ -55,12 +57,27 @@ void CProcessCommand::Run(ProcessingOptions& options, const std::vector<CArticle
 
     run.Begin(options);
     StoreSettings(options);
+    // A spintax output is no rewritten copy: there is nothing to measure.
+    const bool measured = !options.IsSpintaxOutput();
+    run.CollectFigures(measured && !options.m_bManualEdit);
+    CRunFigures figures;
+    QString figuresTip; // the tooltip of the input's result row
 
     const auto processOne = [&](std::size_t k, const std::string& inPath, const std::string& outPath) {
-        if (!options.m_bManualEdit)
-            return run.ProcessInput(inPath, outPath);
+        figuresTip.clear();
+        if (!options.m_bManualEdit) {
+            const bool done = run.ProcessInput(inPath, outPath);
+            if (measured)
+                figuresTip = figures.AddCopies(run.GetFigures());
+            return done;
+        }
         CArticleProcessor* edited = ManualProcessorOf(manualProcessors, k);
-        return edited != nullptr && run.WriteEditedInput(*edited, outPath);
+        const bool done = edited != nullptr && run.WriteEditedInput(*edited, outPath);
+        if (done && measured) {
+            if (const auto edits = edited->MeasureAgainstBaseline(outPath))
+                figuresTip = figures.AddEdited(*edits);
+        }
+        return done;
     };
 
     if (options.m_bMultipleFiles) {
@@ -74,7 +91,7 @@ void CProcessCommand::Run(ProcessingOptions& options, const std::vector<CArticle
             const std::string outPath = CProcessingRun::OutputNameOf(options.m_strOutput, name, options.m_strFormat);
             progress->SetCurrentFile(TextCodec::PathToDisplay(inPath));
             const bool done = processOne(k, inPath, outPath);
-            results.AddLine(TextCodec::PathToDisplay(CProcessingRun::ResultLine(done, outPath)));
+            results.AddLine(TextCodec::PathToDisplay(CProcessingRun::ResultLine(done, outPath)), figuresTip);
             PumpMessages();
             if (progress->IsCancelled())
                 break;
@@ -85,6 +102,7 @@ void CProcessCommand::Run(ProcessingOptions& options, const std::vector<CArticle
             CProcessingRun::OutputNameOf(options.m_strOutput, options.m_strFileName, options.m_strFormat);
         const bool done = processOne(0, options.m_strInput, outPath);
         // The output folder, as the summary's "Output file:" line shows it.
-        results.AddLine(TextCodec::PathToDisplay(CProcessingRun::ResultLine(done, options.m_strOutput)));
+        results.AddLine(TextCodec::PathToDisplay(CProcessingRun::ResultLine(done, options.m_strOutput)), figuresTip);
     }
+    figures.AddRows(results);
 }

@@ -10,7 +10,9 @@ class IMessageSink;
 struct ProcessingOptions;
 
 // The Process command once the wizard's choices are read: stores them in
-// the settings, runs the engine over every input and lists each result.
+// the settings, runs the engine over every input and lists each result,
+// with the figures of its outputs (changed words, resemblance) as the
+// tooltip of its line and a line of figures for the whole run after them.
 // In multiple-files mode a progress window shows the current file and
 // offers Cancel, which takes effect after the file being processed.
 class CProcessCommand
@@ -24,6 +26,9 @@ public:
     // fails. Blank header, middle and footer texts of options are cleared.
     void Run(ProcessingOptions& options, const std::vector<CArticleProcessor*>& manualProcessors,
              CPageInfo& results);
+
+    // The settings key of the Files page's "Inputs contain spintax" (0 or 1).
+    static constexpr const char* SPINTAX_INPUT_KEY = "SpintaxIn";
 
     // Writes the run's choices to the settings store, in the store's order.
     static void StoreSettings(const ProcessingOptions& options);

@@ -168,6 +168,8 @@ void CMainWizardDlg::LoadStoredChoices()
     for (std::size_t i = 0; i < texts.size(); ++i)
         texts[i] = GetProfileString(TEXT_KEYS[i]);
     m_pTextBlocks->LoadTexts(texts);
+
+    m_pFiles->SetSpintaxInput(GetProfileInt(CProcessCommand::SPINTAX_INPUT_KEY) != 0);
 }
 
 void CMainWizardDlg::LoadSynonymList()
@@ -385,6 +387,7 @@ void CMainWizardDlg::StartRun()
     options.m_bManualEdit = m_pLevels->IsManualEdit();
     options.m_nCopies = m_pLevels->GetCopies();
     options.m_strFormat = m_pFormat->GetFormat();
+    options.m_bSpintaxInput = m_pFiles->IsSpintaxInput();
     const CPageHeaders::Values& headers = m_pHeaders->GetValues();
     options.m_strKeyword = headers.m_strKeyword;
     options.m_bHeader = headers.m_bHeader;

@@ -6,6 +6,7 @@
 #include "engine/ArticleProcessor.h"
 #include "engine/HyperlinkTable.h"
 #include "engine/WordToken.h"
+#include "wizard/InfoListBox.h"
 #include "wizard/PageInfo.h"
 
 #include <QMenu>
@@ -237,9 +238,17 @@ void ManualEditPagesTest::runWritesTheEditedArticlesOnce()
     while (m_pWizard->GetPage() != 8)
         Click(m_pWizard, "nextButton");
     Click(m_pWizard, "processButton");
+    // Each edited article's changed words follow the results; links are no words.
     QCOMPARE(Find<CPageInfo>(m_pWizard, "resultsPage")->Lines(),
              (QStringList{"Processed files:", "done   :" + m_files.Out("a.txt"), "done   :" + m_files.Out("B.txt"),
-                          "done   :" + m_files.Out("c.txt")}));
+                          "done   :" + m_files.Out("c.txt"), "changed words: 1 of 5 (20.0%), a.txt",
+                          "changed words: 0 of 7 (0.0%), B.txt", "changed words: 0 of 5 (0.0%), c.txt"}));
+    const QListWidget* rows = Find<CPageInfo>(m_pWizard, "resultsPage")->List();
+    QCOMPARE(rows->item(1)->toolTip(),
+             QStringLiteral("a.txt: 5 words, 1 changed (20.0%); resemblance to the input 0.000"));
+    QCOMPARE(rows->item(4)->toolTip(), rows->item(1)->toolTip());
+    QCOMPARE(rows->item(6)->toolTip(),
+             QStringLiteral("c.txt: 5 words, 0 changed (0.0%); resemblance to the input 1.000"));
     QCOMPARE(ReadBytes(m_files.Out(QStringLiteral("a.txt"))), "First title\r\nA " + member + " house.\r\n");
     QCOMPARE(ReadBytes(m_files.Out(QStringLiteral("c.txt"))), QByteArray("Third title\r\nA small house.\r\n"));
     QCOMPARE(QDir(m_files.Out()).entryList(QDir::Files).size(), 3);

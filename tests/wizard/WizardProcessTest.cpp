@@ -2,15 +2,18 @@
 
 #include "engine/HyperlinkTable.h"
 #include "processing/ProcessingDlg.h"
+#include "wizard/InfoListBox.h"
 #include "wizard/PageInfo.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 using namespace WizardTest;
@@ -23,6 +26,35 @@ const QByteArray ARTICLE_A = "Garden news\r\n" + QByteArray("A big house. ").rep
 const QByteArray ARTICLE_B = "Kitchen tips\r\n" + QByteArray("A quick meal at home. ").repeated(75) + "\r\n";
 // No word of this article is in the synonym list.
 const QByteArray ARTICLE_C = "Plain words\r\nNothing to see.\r\n";
+
+const QString FIGURES_LABEL = QStringLiteral("changed words: ");
+
+// The runs of letters of a text.
+QList<QByteArray> WordsOf(const QByteArray& text)
+{
+    QList<QByteArray> words;
+    QByteArray word;
+    for (const char c : text + ' ') {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+            word += c;
+        } else if (!word.isEmpty()) {
+            words << word;
+            word.clear();
+        }
+    }
+    return words;
+}
+
+// Words of output that differ from input's, the first letter's case aside.
+int ChangedWords(const QByteArray& input, const QByteArray& output)
+{
+    const QList<QByteArray> before = WordsOf(input);
+    const QList<QByteArray> after = WordsOf(output);
+    int changed = 0;
+    for (qsizetype i = 0; i < before.size() && i < after.size(); ++i)
+        changed += before[i].mid(1) != after[i].mid(1) || before[i].left(1).toLower() != after[i].left(1).toLower();
+    return changed + static_cast<int>(std::abs(before.size() - after.size()));
+}
 
 CProcessingDlg* ShownProgressWindow()
 {
@@ -54,10 +86,15 @@ private slots:
     void unwritableOutputIsReportedByMessage();
     void manualEditWithoutEditedArticlesFailsEveryInput();
     void newWorkNumbersLinksFromZeroAgain();
+    void automaticRunEndsWithItsFiguresAndEachRowHoldsItsOwn();
+    void spintaxInputsAreExpandedForEveryCopy();
+    void spintaxFormatWritesOneFilePerInputAndNoFigures();
 
 private:
     void GoToSummary(const char* choice, const char* format, const QString& copies);
+    // The heading and the rows of the inputs, without the figures' rows.
     QStringList Results() const;
+    QList<QListWidgetItem*> Rows() const;
 
     QTemporaryDir m_settings;
     CWorkFolders m_files;
@@ -109,7 +146,18 @@ void WizardProcessTest::GoToSummary(const char* choice, const char* format, cons
 
 QStringList WizardProcessTest::Results() const
 {
-    return Find<CPageInfo>(m_pWizard, "resultsPage")->Lines();
+    QStringList results = Find<CPageInfo>(m_pWizard, "resultsPage")->Lines();
+    results.removeIf([](const QString& line) { return line.startsWith(FIGURES_LABEL); });
+    return results;
+}
+
+QList<QListWidgetItem*> WizardProcessTest::Rows() const
+{
+    QList<QListWidgetItem*> rows;
+    const QListWidget* list = Find<CPageInfo>(m_pWizard, "resultsPage")->List();
+    for (int i = 0; i < list->count(); ++i)
+        rows << list->item(i);
+    return rows;
 }
 
 void WizardProcessTest::runWritesEveryInputAndListsTheResults_data()
@@ -307,6 +355,99 @@ void WizardProcessTest::newWorkNumbersLinksFromZeroAgain()
     QCOMPARE(g_hyperlinks.GetCount(), 1);
     Click(m_pWizard, "processButton"); // "New work"
     QCOMPARE(g_hyperlinks.GetCount(), 0);
+}
+
+void WizardProcessTest::automaticRunEndsWithItsFiguresAndEachRowHoldsItsOwn()
+{
+    GoToSummary("level5", "formatTxt", QStringLiteral("3"));
+    Click(m_pWizard, "processButton");
+    const QList<QListWidgetItem*> rows = Rows();
+    QCOMPARE(rows.size(), 5); // heading, a, B, c (failed), the figures
+
+    // Each copy's figures, worked out from the files.
+    struct Copy
+    {
+        QString name;
+        int words;
+        int changed;
+    };
+    std::vector<Copy> copies;
+    for (const auto& [input, text] : {std::pair{QStringLiteral("a"), ARTICLE_A}, std::pair{QStringLiteral("B"), ARTICLE_B}}) {
+        for (int k = 1; k <= 3; ++k) {
+            const QString name = QStringLiteral("%1 (copy #%2).txt").arg(input).arg(k);
+            copies.push_back({name, static_cast<int>(WordsOf(text).size()), ChangedWords(text, ReadBytes(m_files.Out(name)))});
+        }
+    }
+    const auto percent = [](const Copy& copy) { return 100.0 * copy.changed / copy.words; };
+    QStringList summaryTip;
+    for (std::size_t input = 0; input < 2; ++input) {
+        QStringList lines = rows[1 + static_cast<int>(input)]->toolTip().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 3);
+        for (int k = 0; k < 3; ++k) {
+            const Copy& copy = copies[input * 3 + static_cast<std::size_t>(k)];
+            QVERIFY(copy.changed > 0);
+            const QString start = QStringLiteral("%1: %2 words, %3 changed (%4%); resemblance to the input 0.")
+                                      .arg(copy.name)
+                                      .arg(copy.words)
+                                      .arg(copy.changed)
+                                      .arg(percent(copy), 0, 'f', 1);
+            QVERIFY2(lines[k].startsWith(start), qPrintable(lines[k] + " / " + start));
+            static const QRegularExpression ending(QStringLiteral(", to another copy at most [01]\\.\\d{3}$"));
+            QVERIFY2(lines[k].contains(ending), qPrintable(lines[k]));
+        }
+        summaryTip << lines;
+    }
+    QVERIFY(rows[3]->text().startsWith(QStringLiteral("failed :")));
+
+    double sum = 0;
+    const Copy* lowest = &copies.front();
+    for (const Copy& copy : copies) {
+        sum += percent(copy);
+        if (percent(copy) < percent(*lowest))
+            lowest = &copy;
+    }
+    const QString expected = QStringLiteral("changed words: %1% a copy on average, lowest %2% (%3)")
+                                 .arg(sum / 6, 0, 'f', 1)
+                                 .arg(percent(*lowest), 0, 'f', 1)
+                                 .arg(lowest->name);
+    QCOMPARE(rows[4]->text(), expected);
+    QCOMPARE(rows[4]->toolTip(), summaryTip.join(QLatin1Char('\n')));
+}
+
+void WizardProcessTest::spintaxInputsAreExpandedForEveryCopy()
+{
+    WriteBytes(m_files.In(QStringLiteral("a.txt")),
+               "{Garden|Yard} news\r\n" + QByteArray("A {big|huge} house. ").repeated(75) + "\r\n");
+    QFile::remove(m_files.In(QStringLiteral("B.txt")));
+    ChooseFolders(*m_pWizard, *m_pPrompts, m_files.In(), m_files.Out());
+    auto* spintax = Find<QCheckBox>(m_pWizard, "spintaxInput");
+    QVERIFY(!spintax->isChecked());
+    Click(m_pWizard, "spintaxInput");
+    QVERIFY(spintax->isChecked());
+    GoToSummary("level0", "formatTxt", QStringLiteral("2"));
+    Click(m_pWizard, "processButton");
+    QCOMPARE(Results().at(1), "done   :" + m_files.Out(QStringLiteral("a.txt")));
+    for (const char* name : {"a (copy #1).txt", "a (copy #2).txt"}) {
+        const QByteArray copy = ReadBytes(m_files.Out(QLatin1String(name)));
+        QVERIFY2(!copy.contains('{') && !copy.contains('|'), copy.constData());
+        QCOMPARE(copy.count("big house") + copy.count("huge house"), 75);
+    }
+    QVERIFY(ReadBytes(m_files.Out(QStringLiteral("a (copy #1).txt"))) !=
+            ReadBytes(m_files.Out(QStringLiteral("a (copy #2).txt"))));
+}
+
+void WizardProcessTest::spintaxFormatWritesOneFilePerInputAndNoFigures()
+{
+    GoToSummary("level2", "formatSpintax", QStringLiteral("3"));
+    Click(m_pWizard, "processButton");
+    QCOMPARE(Find<CPageInfo>(m_pWizard, "resultsPage")->Lines(),
+             (QStringList{"Processed files:", "done   :" + m_files.Out(QStringLiteral("a.spintax.txt")),
+                          "done   :" + m_files.Out(QStringLiteral("B.spintax.txt")),
+                          "failed :" + m_files.Out(QStringLiteral("c.spintax.txt"))}));
+    QCOMPARE(QDir(m_files.Out()).entryList(QDir::Files), (QStringList{"B.spintax.txt", "a.spintax.txt"}));
+    QVERIFY(ReadBytes(m_files.Out(QStringLiteral("a.spintax.txt"))).contains("{big|large|huge} {house|home|residence}"));
+    for (const QListWidgetItem* row : Rows())
+        QVERIFY(row->toolTip().isEmpty());
 }
 
 QTEST_MAIN(WizardProcessTest)
