@@ -118,6 +118,25 @@ public:
     // is reported to the message sink and returns 0.
     int WriteOutput(const std::string& fileName, const InsertList& inserts, int headerLine);
 
+    // --- spintax -------------------------------------------------------------
+
+    // The article as text output, but every word the automatic pass may
+    // replace (a candidate, not ignored, not capitalised inside a sentence)
+    // written as "{word|synonym|...}": the word as typed first, then every
+    // other member of its groups once, with the word's capital. An article
+    // "a"/"an" before it that would not agree with every member goes into
+    // the alternatives ("{a big|an enormous}"). Everything else, links and
+    // inserts too, is escaped, so that the first alternatives give the text
+    // output exactly.
+    std::string ComposeSpintax(const InsertList& inserts, int headerLine) const;
+    // Writes ComposeSpintax's text to fileName, as WriteOutput writes.
+    int WriteSpintax(const std::string& fileName, const InsertList& inserts, int headerLine);
+    // Loads content (expanded once first when the input is spintax), finds
+    // the candidates and writes the spintax to outputPath. Returns 0,
+    // writing nothing, when there is no replaceable word.
+    int ProcessTextToSpintax(std::string content, const std::string& outputPath, const InsertList& inserts,
+                             int headerLine);
+
     // With a background writer, WriteOutput hands the composed text over
     // and returns 1 at once; a failed write is then reported by the writer.
     // Not owned; null (the default) writes before WriteOutput returns.
@@ -127,6 +146,17 @@ public:
 
 private:
     static bool IsCapitalisedInSentence(const CWordToken& word, const CWordToken* before);
+    // The tokens with every text as ComposeSpintax writes it.
+    std::vector<CWordToken> SpintaxTokens() const;
+    // The alternatives of a word the pass may replace: the word as typed,
+    // then the other members of its groups; the word alone when it has none.
+    std::vector<std::string> Alternatives(const CWordToken& word) const;
+    bool IsReplaceable(const CWordToken& token) const;
+    // Shows the writer's message when there are no tokens to write.
+    bool CheckTokensToWrite();
+    // Writes composed text to fileName, directly or through the background
+    // writer; a failure goes to the message sink and returns 0.
+    int WriteComposed(const std::string& fileName, std::string composed);
     int ProcessSpintaxText(const std::string& content, const std::string& outputPath, const InsertList& inserts,
                            int headerLine, int level, int copies);
     // A recorder with the article as it is now as its baseline, when

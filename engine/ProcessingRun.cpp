@@ -1,5 +1,6 @@
 #include "engine/ProcessingRun.h"
 
+#include "engine/FileIo.h"
 #include "engine/HyperlinkTable.h"
 #include "engine/Inserts.h"
 
@@ -31,6 +32,8 @@ void CProcessingRun::BeginInput()
 
 bool CProcessingRun::ProcessInput(const std::string& inputPath, const std::string& outputPath)
 {
+    if (m_options.IsSpintaxOutput())
+        return ProcessInputContent(FileIo::ReadWholeFile(inputPath).value_or(std::string()), outputPath);
     BeginInput();
     return m_processor.ProcessFile(inputPath, outputPath, m_inserts, m_nHeaderLine, m_options.m_nLevel,
                                    m_options.m_nCopies) == 1;
@@ -39,6 +42,8 @@ bool CProcessingRun::ProcessInput(const std::string& inputPath, const std::strin
 bool CProcessingRun::ProcessInputContent(std::string content, const std::string& outputPath)
 {
     BeginInput();
+    if (m_options.IsSpintaxOutput())
+        return m_processor.ProcessTextToSpintax(std::move(content), outputPath, m_inserts, m_nHeaderLine) == 1;
     return m_processor.ProcessText(std::move(content), outputPath, m_inserts, m_nHeaderLine, m_options.m_nLevel,
                                    m_options.m_nCopies) == 1;
 }
@@ -46,6 +51,8 @@ bool CProcessingRun::ProcessInputContent(std::string content, const std::string&
 bool CProcessingRun::WriteEditedInput(CArticleProcessor& edited, const std::string& outputPath)
 {
     GenerateInserts(m_inserts, m_options);
+    if (m_options.IsSpintaxOutput())
+        return edited.WriteSpintax(outputPath, m_inserts, m_nHeaderLine) == 1;
     return edited.WriteOutput(outputPath, m_inserts, m_nHeaderLine) == 1;
 }
 

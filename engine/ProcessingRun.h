@@ -34,8 +34,8 @@ public:
     // empty file).
     bool ProcessInputContent(std::string content, const std::string& outputPath);
 
-    // Manual-edit mode: writes the tokens the user edited, once, under
-    // outputPath. Fresh generated paragraphs are drawn first.
+    // Manual-edit mode: writes the tokens the user edited (as spintax with
+    // the spintax format), once, under outputPath. Fresh generated paragraphs are drawn first.
     bool WriteEditedInput(CArticleProcessor& edited, const std::string& outputPath);
 
     // Automatic mode writes its copies through writer (not owned; null:

@@ -44,10 +44,16 @@ TokenKind CWordToken::KindOf(const std::string& text)
 
 void CWordToken::SetTextKeepCase(const std::string& newText)
 {
-    const bool capitalised = !m_strText.empty() && m_strText[0] >= 'A' && m_strText[0] <= 'Z';
-    m_strText = newText;
-    if (capitalised && !m_strText.empty())
-        m_strText[0] = ToUpperAscii(m_strText[0]);
+    m_strText = WithCaseOf(m_strText, newText);
+}
+
+std::string CWordToken::WithCaseOf(const std::string& typed, const std::string& newText)
+{
+    const bool capitalised = !typed.empty() && typed[0] >= 'A' && typed[0] <= 'Z';
+    std::string text = newText;
+    if (capitalised && !text.empty())
+        text[0] = ToUpperAscii(text[0]);
+    return text;
 }
 
 void CWordToken::AddGroup(int group)

@@ -3,6 +3,7 @@
 #include "CliProcess.h"
 #include "CsvReader.h"
 #include "TestSupport.h"
+#include "engine/SpintaxText.h"
 
 #include <gtest/gtest.h>
 
@@ -286,4 +287,29 @@ TEST(CliSpintaxInput, WithoutTheOptionBracesAreText)
     const CliResult result = space.Run({"-l", "0"});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_NE(space.Outputs().at("a.txt").find("{quick"), std::string::npos);
+}
+
+// --- --format spintax ----------------------------------------------------------
+
+TEST(CliSpintaxOutput, OneFilePerInputWhoseFirstChoicesAreTheTextOutput)
+{
+    Workspace space;
+    space.AddInput("a.txt", Article("Garden News"));
+    space.AddInput("b.txt", "Odd {text} | with \\ marks\r\n\r\nA big garden, see http://x.com/{a}|b now.\r\n");
+    space.AddInput("plain.txt", "Nothing here is known.\r\n");
+    const CliResult spun = space.Run({"-f", "spintax", "-c", "3", "-l", "4", "--header", "Top {x}"}, "spun");
+    EXPECT_EQ(spun.exitCode, 1);
+    EXPECT_EQ(spun.out, "Processed files:\ndone   :" + space.Root("spun/a.spintax.txt") + "\ndone   :" +
+                            space.Root("spun/b.spintax.txt") + "\nfailed :" + space.Root("spun/plain.spintax.txt") +
+                            "\n");
+    const Files files = space.Outputs("spun");
+    ASSERT_EQ(files.size(), 2u); // the copies do not apply
+
+    const CliResult plain = space.Run({"-l", "0", "--header", "Top {x}"}, "plain");
+    const Files texts = space.Outputs("plain");
+    EXPECT_EQ(CSpintaxText(files.at("a.spintax.txt")).ExpandFirstChoices(), texts.at("a.txt"));
+    EXPECT_EQ(CSpintaxText(files.at("b.spintax.txt")).ExpandFirstChoices(), texts.at("b.txt"));
+    EXPECT_NE(files.at("a.spintax.txt").find("{quick|fast|rapid|swift}"), std::string::npos);
+    EXPECT_NE(files.at("b.spintax.txt").find("Top \\{x\\}"), std::string::npos);
+    EXPECT_NE(files.at("b.spintax.txt").find("http://x.com/\\{a\\}\\|b"), std::string::npos);
 }

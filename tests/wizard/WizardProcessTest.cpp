@@ -448,7 +448,8 @@ void WizardProcessTest::spintaxFormatWritesOneFilePerInputAndNoFigures()
              (QStringList{"Processed files:", "done   :" + m_files.Out(QStringLiteral("a.spintax.txt")),
                           "done   :" + m_files.Out(QStringLiteral("B.spintax.txt")),
                           "failed :" + m_files.Out(QStringLiteral("c.spintax.txt"))}));
-    QCOMPARE(QDir(m_files.Out()).entryList(QDir::Files), (QStringList{"B.spintax.txt", "a.spintax.txt"}));
+    QCOMPARE(QDir(m_files.Out()).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase),
+             (QStringList{"a.spintax.txt", "B.spintax.txt"}));
     QVERIFY(ReadBytes(m_files.Out(QStringLiteral("a.spintax.txt"))).contains("{big|large|huge} {house|home|residence}"));
     for (const QListWidgetItem* row : Rows())
         QVERIFY(row->toolTip().isEmpty());
