@@ -5,11 +5,6 @@
 
 namespace {
 
-bool IsMeasuredWord(const CWordToken& token)
-{
-    return token.GetKind() == TOKEN_WORD && token.GetText().find("HYPERLINK000") == std::string::npos;
-}
-
 // Equal but for the letter case of the first letter.
 bool SameWord(const std::string& a, const std::string& b)
 {
@@ -24,43 +19,59 @@ bool SameWord(const std::string& a, const std::string& b)
 
 void CFiguresRecorder::TakeBaseline(const CArticleProcessor& loaded)
 {
+    m_wordTokens.clear();
     m_loadedWords.clear();
+    m_loadedHashes.clear();
     for (int i = 0; i < loaded.GetTokenCount(); ++i) {
         const CWordToken& token = *loaded.GetToken(i);
-        if (IsMeasuredWord(token))
-            m_loadedWords.push_back(token.GetText());
+        if (token.GetKind() != TOKEN_WORD || CShingleSet::IsLink(token.GetText()))
+            continue;
+        m_wordTokens.push_back(i);
+        m_loadedWords.push_back(token.GetText());
+        CShingleSet::AddWordHashes(token.GetText(), m_loadedHashes);
     }
-    m_input = CShingleSet(loaded);
+    // A loaded word token holds no space, so it is one word with one hash.
+    m_input = CShingleSet(m_loadedHashes);
 }
 
-CopyFigures CFiguresRecorder::CountWords(const CArticleProcessor& edited, const std::string& output) const
+CopyFigures CFiguresRecorder::CountWords(const CArticleProcessor& article, const std::string& output,
+                                         std::vector<std::uint64_t>& wordHashes) const
 {
     CopyFigures figures;
     figures.output = output;
-    // Replacing words changes texts only: the word tokens stay in step
-    // with the baseline's.
-    for (int i = 0; i < edited.GetTokenCount(); ++i) {
-        const CWordToken& token = *edited.GetToken(i);
-        if (!IsMeasuredWord(token))
-            continue;
-        const auto k = static_cast<std::size_t>(figures.words++);
-        if (k >= m_loadedWords.size() || !SameWord(token.GetText(), m_loadedWords[k]))
+    figures.words = static_cast<int>(m_wordTokens.size());
+    wordHashes.reserve(m_loadedHashes.size() + 16);
+    for (std::size_t k = 0; k < m_wordTokens.size(); ++k) {
+        const CWordToken* token = article.GetToken(m_wordTokens[k]);
+        if (!token) {
             ++figures.changedWords;
+            continue;
+        }
+        const std::string& text = token->GetText();
+        if (text == m_loadedWords[k]) {
+            wordHashes.push_back(m_loadedHashes[k]);
+            continue;
+        }
+        if (!SameWord(text, m_loadedWords[k]))
+            ++figures.changedWords;
+        CShingleSet::AddWordHashes(text, wordHashes);
     }
     return figures;
 }
 
 CopyFigures CFiguresRecorder::MeasureEdit(const CArticleProcessor& edited, const std::string& output) const
 {
-    CopyFigures figures = CountWords(edited, output);
-    figures.resemblanceToInput = CShingleSet(edited).Resemblance(m_input);
+    std::vector<std::uint64_t> wordHashes;
+    CopyFigures figures = CountWords(edited, output, wordHashes);
+    figures.resemblanceToInput = CShingleSet(wordHashes).Resemblance(m_input);
     return figures;
 }
 
 CopyFigures CFiguresRecorder::MeasureCopy(const CArticleProcessor& copy, const std::string& output)
 {
-    CopyFigures figures = CountWords(copy, output);
-    CShingleSet shingles(copy);
+    std::vector<std::uint64_t> wordHashes;
+    CopyFigures figures = CountWords(copy, output, wordHashes);
+    CShingleSet shingles(wordHashes);
     figures.resemblanceToInput = shingles.Resemblance(m_input);
     for (const CShingleSet& earlier : m_copies)
         figures.resemblanceToEarlier.push_back(shingles.Resemblance(earlier));

@@ -3,6 +3,7 @@
 #include "engine/CopyFigures.h"
 #include "engine/ShingleSet.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,11 +29,17 @@ public:
     CopyFigures MeasureEdit(const CArticleProcessor& edited, const std::string& output) const;
 
 private:
-    // Words and changed words; the resemblances are left to the caller.
-    CopyFigures CountWords(const CArticleProcessor& edited, const std::string& output) const;
+    // Words and changed words of the article, and the hashes of its words
+    // for its shingles; the resemblances are left to the caller.
+    CopyFigures CountWords(const CArticleProcessor& article, const std::string& output,
+                           std::vector<std::uint64_t>& wordHashes) const;
 
-    // The texts of the baseline's word tokens (links left out), in order.
+    // The baseline's word tokens (links left out): their positions, texts
+    // and hashes. Replacing words changes texts only, so a copy's word
+    // tokens are at the same positions and only changed texts need hashing.
+    std::vector<int> m_wordTokens;
     std::vector<std::string> m_loadedWords;
+    std::vector<std::uint64_t> m_loadedHashes;
     CShingleSet m_input;
     std::vector<CShingleSet> m_copies;
 };

@@ -4,6 +4,7 @@
 #include "engine/TextUtil.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -31,53 +32,71 @@ std::uint64_t Mix(std::uint64_t hash)
     return hash;
 }
 
-bool IsLinkPlaceholder(std::string_view text)
+// Sorts by the four bytes in turn, least significant first: a thousand
+// shingles sort several times faster this way than by comparisons.
+void RadixSort(std::vector<std::uint32_t>& values)
 {
-    return text.find("HYPERLINK000") != std::string_view::npos;
+    std::vector<std::uint32_t> scratch(values.size());
+    for (int shift = 0; shift < 32; shift += 8) {
+        std::array<std::size_t, 257> starts{};
+        for (const std::uint32_t value : values)
+            ++starts[((value >> shift) & 0xFF) + 1];
+        for (std::size_t b = 1; b < starts.size(); ++b)
+            starts[b] += starts[b - 1];
+        for (const std::uint32_t value : values)
+            scratch[starts[(value >> shift) & 0xFF]++] = value;
+        values.swap(scratch);
+    }
 }
 
 } // namespace
 
 CShingleSet::CShingleSet(const CArticleProcessor& article)
 {
+    std::vector<std::uint64_t> words;
     for (int i = 0; i < article.GetTokenCount(); ++i) {
         const CWordToken& token = *article.GetToken(i);
-        if (token.GetKind() != TOKEN_WORD || IsLinkPlaceholder(token.GetText()))
-            continue;
-        std::string_view text = token.GetText();
-        // A phrase put in by a replacement holds its words between spaces.
-        while (!text.empty()) {
-            const auto space = text.find(' ');
-            if (space != 0)
-                AddWord(text.substr(0, space));
-            if (space == std::string_view::npos)
-                break;
-            text.remove_prefix(space + 1);
-        }
+        if (token.GetKind() == TOKEN_WORD && !IsLink(token.GetText()))
+            AddWordHashes(token.GetText(), words);
     }
-    Finish();
+    *this = CShingleSet(words);
 }
 
-void CShingleSet::AddWord(std::string_view word)
+CShingleSet::CShingleSet(const std::vector<std::uint64_t>& wordHashes)
 {
-    m_words.push_back(HashLowered(word));
-}
-
-void CShingleSet::Finish()
-{
-    const std::size_t count = m_words.size();
+    const std::size_t count = wordHashes.size();
     const std::size_t width = std::min<std::size_t>(count, SHINGLE_WORDS);
-    m_shingles.clear();
-    for (std::size_t start = 0; width > 0 && start + width <= count; ++start) {
+    if (width == 0)
+        return;
+    m_shingles.reserve(count - width + 1);
+    for (std::size_t start = 0; start + width <= count; ++start) {
         std::uint64_t shingle = 0;
         for (std::size_t k = 0; k < width; ++k)
-            shingle = Mix(shingle * 31 + m_words[start + k]);
-        m_shingles.push_back(shingle);
+            shingle = shingle * FNV_PRIME + wordHashes[start + k];
+        // 32 bits are plenty: between two articles of a thousand words a
+        // false match turns up about once in four thousand comparisons.
+        m_shingles.push_back(static_cast<std::uint32_t>(Mix(shingle) >> 32));
     }
-    std::sort(m_shingles.begin(), m_shingles.end());
+    RadixSort(m_shingles);
     m_shingles.erase(std::unique(m_shingles.begin(), m_shingles.end()), m_shingles.end());
-    m_words.clear();
-    m_words.shrink_to_fit();
+}
+
+void CShingleSet::AddWordHashes(std::string_view text, std::vector<std::uint64_t>& hashes)
+{
+    // A phrase put in by a replacement holds its words between spaces.
+    while (!text.empty()) {
+        const auto space = text.find(' ');
+        if (space != 0)
+            hashes.push_back(HashLowered(text.substr(0, space)));
+        if (space == std::string_view::npos)
+            break;
+        text.remove_prefix(space + 1);
+    }
+}
+
+bool CShingleSet::IsLink(std::string_view text)
+{
+    return text.find("HYPERLINK000") != std::string_view::npos;
 }
 
 double CShingleSet::Resemblance(const CShingleSet& other) const
@@ -85,19 +104,19 @@ double CShingleSet::Resemblance(const CShingleSet& other) const
     if (m_shingles.empty() && other.m_shingles.empty())
         return 1.0;
     std::size_t shared = 0;
-    auto a = m_shingles.begin();
-    auto b = other.m_shingles.begin();
-    while (a != m_shingles.end() && b != other.m_shingles.end()) {
-        if (*a < *b) {
-            ++a;
-        } else if (*b < *a) {
-            ++b;
-        } else {
-            ++shared;
-            ++a;
-            ++b;
-        }
+    std::size_t a = 0;
+    std::size_t b = 0;
+    const std::size_t aEnd = m_shingles.size();
+    const std::size_t bEnd = other.m_shingles.size();
+    // Without branches on the values: they come in no order a predictor
+    // could learn.
+    while (a < aEnd && b < bEnd) {
+        const std::uint32_t x = m_shingles[a];
+        const std::uint32_t y = other.m_shingles[b];
+        shared += x == y;
+        a += x <= y;
+        b += y <= x;
     }
-    const std::size_t all = m_shingles.size() + other.m_shingles.size() - shared;
+    const std::size_t all = aEnd + bEnd - shared;
     return static_cast<double>(shared) / static_cast<double>(all);
 }

@@ -19,6 +19,9 @@ public:
     // The words of the article's word tokens; a token that holds several
     // words (a replacement phrase) gives each of them. Links are left out.
     explicit CShingleSet(const CArticleProcessor& article);
+    // The shingles of words given by their hashes (see AddWordHashes), in
+    // text order. A text of one to three words is one shingle of them all.
+    explicit CShingleSet(const std::vector<std::uint64_t>& wordHashes);
 
     // Shared shingles over all shingles of the two sets: 1 for identical
     // texts, 0 for texts without a run of four words in common. Two texts
@@ -27,12 +30,12 @@ public:
 
     std::size_t GetCount() const { return m_shingles.size(); }
 
-private:
-    void AddWord(std::string_view word);
-    // Makes the shingles of the words added; a text of one to three words
-    // is one shingle of them all.
-    void Finish();
+    // Appends the hash of every word of text (words are separated by
+    // spaces), lower-cased.
+    static void AddWordHashes(std::string_view text, std::vector<std::uint64_t>& hashes);
+    // Whether a word token's text is a link's placeholder rather than words.
+    static bool IsLink(std::string_view text);
 
-    std::vector<std::uint64_t> m_words;    // hashes of the words, in order, until Finish
-    std::vector<std::uint64_t> m_shingles; // sorted, no duplicates
+private:
+    std::vector<std::uint32_t> m_shingles; // sorted, no duplicates
 };

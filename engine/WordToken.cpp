@@ -42,17 +42,35 @@ TokenKind CWordToken::KindOf(const std::string& text)
     return TOKEN_WORD;
 }
 
+namespace {
+
+bool StartsWithCapital(const std::string& text)
+{
+    return !text.empty() && text[0] >= 'A' && text[0] <= 'Z';
+}
+
+void CapitaliseFirst(std::string& text)
+{
+    if (!text.empty())
+        text[0] = ToUpperAscii(text[0]);
+}
+
+} // namespace
+
 void CWordToken::SetTextKeepCase(const std::string& newText)
 {
-    m_strText = WithCaseOf(m_strText, newText);
+    // Assigned in place: the token's storage is reused (a hot path).
+    const bool capitalised = StartsWithCapital(m_strText);
+    m_strText = newText;
+    if (capitalised)
+        CapitaliseFirst(m_strText);
 }
 
 std::string CWordToken::WithCaseOf(const std::string& typed, const std::string& newText)
 {
-    const bool capitalised = !typed.empty() && typed[0] >= 'A' && typed[0] <= 'Z';
     std::string text = newText;
-    if (capitalised && !text.empty())
-        text[0] = ToUpperAscii(text[0]);
+    if (StartsWithCapital(typed))
+        CapitaliseFirst(text);
     return text;
 }
 
