@@ -5,6 +5,18 @@
 
 namespace {
 
+// Byte for byte; words are short, and a loop beats a call to memcmp here.
+bool SameText(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
 // Equal but for the letter case of the first letter.
 bool SameWord(const std::string& a, const std::string& b)
 {
@@ -48,7 +60,7 @@ CopyFigures CFiguresRecorder::CountWords(const CArticleProcessor& article, const
             continue;
         }
         const std::string& text = token->GetText();
-        if (text == m_loadedWords[k]) {
+        if (SameText(text, m_loadedWords[k])) {
             wordHashes.push_back(m_loadedHashes[k]);
             continue;
         }

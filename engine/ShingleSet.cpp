@@ -1,6 +1,7 @@
 #include "engine/ShingleSet.h"
 
 #include "engine/ArticleProcessor.h"
+#include "engine/HyperlinkTable.h"
 #include "engine/TextUtil.h"
 
 #include <algorithm>
@@ -10,16 +11,6 @@ namespace {
 
 constexpr std::uint64_t FNV_OFFSET = 14695981039346656037ull;
 constexpr std::uint64_t FNV_PRIME = 1099511628211ull;
-
-std::uint64_t HashLowered(std::string_view word)
-{
-    std::uint64_t hash = FNV_OFFSET;
-    for (const char c : word) {
-        hash ^= static_cast<unsigned char>(ToLowerAscii(c));
-        hash *= FNV_PRIME;
-    }
-    return hash;
-}
 
 // Spreads the bits of a combined hash (the finaliser of MurmurHash3).
 std::uint64_t Mix(std::uint64_t hash)
@@ -84,19 +75,27 @@ CShingleSet::CShingleSet(const std::vector<std::uint64_t>& wordHashes)
 void CShingleSet::AddWordHashes(std::string_view text, std::vector<std::uint64_t>& hashes)
 {
     // A phrase put in by a replacement holds its words between spaces.
-    while (!text.empty()) {
-        const auto space = text.find(' ');
-        if (space != 0)
-            hashes.push_back(HashLowered(text.substr(0, space)));
-        if (space == std::string_view::npos)
-            break;
-        text.remove_prefix(space + 1);
+    std::uint64_t hash = FNV_OFFSET;
+    bool inWord = false;
+    for (const char c : text) {
+        if (c == ' ') {
+            if (inWord)
+                hashes.push_back(hash);
+            hash = FNV_OFFSET;
+            inWord = false;
+            continue;
+        }
+        hash ^= static_cast<unsigned char>(ToLowerAscii(c));
+        hash *= FNV_PRIME;
+        inWord = true;
     }
+    if (inWord)
+        hashes.push_back(hash);
 }
 
 bool CShingleSet::IsLink(std::string_view text)
 {
-    return text.find("HYPERLINK000") != std::string_view::npos;
+    return text.size() >= HYPERLINK_PLACEHOLDER_LENGTH && text.find("HYPERLINK000") != std::string_view::npos;
 }
 
 double CShingleSet::Resemblance(const CShingleSet& other) const
