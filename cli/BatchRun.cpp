@@ -16,6 +16,7 @@
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -78,6 +79,8 @@ int CBatchRun::Prepare()
                           "' (missing, unreadable or empty)");
     if (!MakeOutputFolder(error))
         return UsageError("cannot use the output folder '" + m_options.outputDir + "': " + error);
+    if (!m_options.reportFile.empty() && !m_report.emplace().Open(m_options.reportFile, error))
+        return UsageError("cannot write the report file '" + m_options.reportFile + "': " + error);
     return EXIT_ALL_DONE;
 }
 
@@ -146,6 +149,7 @@ bool CBatchRun::ProcessInputs()
         reader.emplace(std::move(paths));
     }
     run.Begin(options);
+    run.CollectFigures(m_report.has_value());
     if (m_options.seed)
         SeedTemplateDraw(*m_options.seed);
 
@@ -154,6 +158,9 @@ bool CBatchRun::ProcessInputs()
     // writer knows some inputs later: the lines wait until then, in order.
     std::vector<std::string> outputPaths(entries.size());
     std::vector<bool> done(entries.size(), false);
+    // Each input's figures wait with its line: a copy that fails to be
+    // written later takes its input, and its figures, out of the report.
+    std::vector<std::vector<CopyFigures>> figures(m_report ? entries.size() : 0);
     std::size_t nListed = 0;
     bool allDone = true;
     const auto listResultsBefore = [&](std::size_t input, const std::vector<int>& failedWrites) {
@@ -162,6 +169,8 @@ bool CBatchRun::ProcessInputs()
         for (; nListed < input && nListed < entries.size(); ++nListed) {
             allDone = allDone && done[nListed];
             m_out << CProcessingRun::ResultLine(done[nListed], outputPaths[nListed]) << '\n';
+            if (m_report && done[nListed])
+                m_report->AddInput(entries[nListed].path, std::exchange(figures[nListed], {}));
         }
     };
     for (std::size_t k = 0; k < entries.size(); ++k) {
@@ -175,6 +184,8 @@ bool CBatchRun::ProcessInputs()
         ClearHyperlinks();
         done[k] = reader ? run.ProcessInputContent(reader->Take().value_or(std::string()), outputPath)
                          : run.ProcessInput(entries[k].path, outputPath);
+        if (m_report)
+            figures[k] = run.GetFigures();
         writer.FinishInput();
         // The copies of the input REPORT_LAG places back are on disk by now
         // or soon: their failures come next, so a run reports them at the
@@ -188,8 +199,22 @@ bool CBatchRun::ProcessInputs()
     listResultsBefore(entries.size(), writer.ReportAllFailures(messages));
     if (progress)
         progress->Clear();
+    if (m_report && !FinishReport(messages))
+        allDone = false;
     m_out.flush();
     return allDone;
+}
+
+bool CBatchRun::FinishReport(IMessageSink& messages)
+{
+    if (!m_report->Close()) {
+        messages.ShowMessage("cannot write the report file '" + m_options.reportFile + "'");
+        return false;
+    }
+    const std::string summary = m_report->GetSummary().Line();
+    if (!m_options.quiet && !summary.empty())
+        messages.ShowMessage(summary);
+    return true;
 }
 
 bool CBatchRun::OutputsAmongInputs() const
@@ -220,7 +245,8 @@ ProcessingOptions CBatchRun::ToProcessingOptions(const CliOptions& cli, const CI
 
     options.m_nLevel = cli.level;
     options.m_nCopies = cli.copies;
-    options.m_strFormat = "*." + cli.format;
+    options.m_strFormat = cli.format == "spintax" ? std::string(SPINTAX_FORMAT) : "*." + cli.format;
+    options.m_bSpintaxInput = cli.spintaxInput;
 
     options.m_strKeyword = cli.keyword;
     options.m_bHeader = cli.header;

@@ -4,6 +4,7 @@
 #include "engine/FileIo.h"
 #include "engine/HyperlinkTable.h"
 #include "engine/MessageSink.h"
+#include "engine/SpintaxText.h"
 #include "engine/Utf8.h"
 
 #include <algorithm>
@@ -75,8 +76,10 @@ std::string Anchor(const std::string& link)
 class CLinkRestorer
 {
 public:
-    explicit CLinkRestorer(bool html)
+    // escapeForSpintax: the links are put back escaped as spintax text.
+    explicit CLinkRestorer(bool html, bool escapeForSpintax = false)
         : m_bHtml(html)
+        , m_bEscape(escapeForSpintax)
         , m_inChain(static_cast<std::size_t>(g_hyperlinks.GetCount()), false)
     {
     }
@@ -125,10 +128,13 @@ private:
         std::string link;
         ExpandInto(g_hyperlinks.Get(index), link, false);
         m_inChain[static_cast<std::size_t>(index)] = false;
+        if (m_bEscape)
+            return CSpintaxText::Escape(link);
         return asAnchor ? Anchor(link) : link;
     }
 
     bool m_bHtml;
+    bool m_bEscape;
     std::vector<bool> m_inChain;
 };
 
@@ -418,19 +424,57 @@ std::string CArticleProcessor::ComposeOutput(const InsertList& inserts, int head
 
 int CArticleProcessor::WriteOutput(const std::string& fileName, const InsertList& inserts, int headerLine)
 {
+    if (!CheckTokensToWrite())
+        return 0;
+    return WriteComposed(fileName, ComposeOutput(inserts, headerLine, ModeOf(fileName)));
+}
+
+bool CArticleProcessor::CheckTokensToWrite()
+{
     if (m_nTokenCount == 0) {
         m_pMessages->ShowMessage("wCnt<1");
-        return 0;
+        return false;
     }
-    std::string out = ComposeOutput(inserts, headerLine, ModeOf(fileName));
+    return true;
+}
+
+int CArticleProcessor::WriteComposed(const std::string& fileName, std::string composed)
+{
     if (m_pBackgroundWriter) {
-        m_pBackgroundWriter->Write(fileName, std::move(out));
+        m_pBackgroundWriter->Write(fileName, std::move(composed));
         return 1;
     }
-    const auto written = FileIo::WriteWholeFile(fileName, out);
+    const auto written = FileIo::WriteWholeFile(fileName, composed);
     if (!written) {
         m_pMessages->ShowMessage(CBackgroundWriter::FailureMessage(fileName, written.errorCode));
         return 0;
     }
     return 1;
+}
+
+std::string CArticleProcessor::ComposeSpintax(const InsertList& inserts, int headerLine) const
+{
+    const std::vector<CWordToken> tokens = SpintaxTokens();
+    InsertList escaped;
+    std::size_t expectedLength = 0;
+    for (const auto& insert : inserts) {
+        escaped.push_back(CSpintaxText::Escape(insert));
+        expectedLength += insert.size() + 16;
+    }
+    for (const auto& token : tokens)
+        expectedLength += token.GetText().size() + 1;
+    std::string out = COutputComposer(tokens, static_cast<int>(tokens.size()), escaped, headerLine, false)
+                          .Compose(expectedLength);
+    if (out.find(PLACEHOLDER_MARK) == std::string::npos)
+        return out;
+    std::string restored;
+    CLinkRestorer(false, true).Expand(out, restored);
+    return restored;
+}
+
+int CArticleProcessor::WriteSpintax(const std::string& fileName, const InsertList& inserts, int headerLine)
+{
+    if (!CheckTokensToWrite())
+        return 0;
+    return WriteComposed(fileName, ComposeSpintax(inserts, headerLine));
 }

@@ -1,5 +1,6 @@
 #include "engine/ProcessingRun.h"
 
+#include "engine/FileIo.h"
 #include "engine/HyperlinkTable.h"
 #include "engine/Inserts.h"
 #include "engine/MessageSink.h"
@@ -22,6 +23,7 @@ void CProcessingRun::Begin(ProcessingOptions& options)
     m_inserts = BuildInsertList(options);
     m_nHeaderLine = options.m_bHeaderBelowTitle ? 1 : 0;
     m_nLinksKept = g_hyperlinks.GetCount();
+    m_processor.SetSpintaxInput(options.m_bSpintaxInput);
 }
 
 void CProcessingRun::BeginInput()
@@ -33,6 +35,8 @@ void CProcessingRun::BeginInput()
 bool CProcessingRun::ProcessInput(const std::string& inputPath, const std::string& outputPath)
 {
     BeginInput();
+    if (m_options.IsSpintaxOutput())
+        return m_processor.ProcessFileToSpintax(inputPath, outputPath, m_inserts, m_nHeaderLine) == 1;
     return m_processor.ProcessFile(inputPath, outputPath, m_inserts, m_nHeaderLine, m_options.m_nLevel,
                                    m_options.m_nCopies) == 1;
 }
@@ -40,6 +44,8 @@ bool CProcessingRun::ProcessInput(const std::string& inputPath, const std::strin
 bool CProcessingRun::ProcessInputContent(std::string content, const std::string& outputPath)
 {
     BeginInput();
+    if (m_options.IsSpintaxOutput())
+        return m_processor.ProcessTextToSpintax(std::move(content), outputPath, m_inserts, m_nHeaderLine) == 1;
     return m_processor.ProcessText(std::move(content), outputPath, m_inserts, m_nHeaderLine, m_options.m_nLevel,
                                    m_options.m_nCopies) == 1;
 }
@@ -48,7 +54,8 @@ bool CProcessingRun::WriteEditedInput(CArticleProcessor& edited, const std::stri
 {
     GenerateInserts(m_inserts, m_options);
     IMessageSink* editorMessages = edited.SetMessageSink(m_pMessages);
-    const bool written = edited.WriteOutput(outputPath, m_inserts, m_nHeaderLine) == 1;
+    const bool written = (m_options.IsSpintaxOutput() ? edited.WriteSpintax(outputPath, m_inserts, m_nHeaderLine)
+                                                      : edited.WriteOutput(outputPath, m_inserts, m_nHeaderLine)) == 1;
     edited.SetMessageSink(editorMessages);
     return written;
 }
@@ -57,7 +64,9 @@ std::string CProcessingRun::OutputNameOf(const std::string& outputFolder, const 
                                          const std::string& format)
 {
     const auto lastThree = [](const std::string& text) { return text.size() >= 3 ? text.size() - 3 : 0; };
-    return JoinedToFolder(outputFolder, inputName.substr(0, lastThree(inputName)) + format.substr(lastThree(format)));
+    // The pattern's ending after "*.": "htm", or "spintax.txt" for spintax.
+    const std::string ending = format.starts_with("*.") ? format.substr(2) : format.substr(lastThree(format));
+    return JoinedToFolder(outputFolder, inputName.substr(0, lastThree(inputName)) + ending);
 }
 
 std::string CProcessingRun::JoinedToFolder(const std::string& folder, const std::string& name)

@@ -36,22 +36,30 @@ public:
     // Why the last ProcessInput or ProcessInputContent returned false.
     CArticleProcessor::Failure GetLastFailure() const { return m_processor.GetLastFailure(); }
 
-    // Manual-edit mode: writes the tokens the user edited, once, under
-    // outputPath; a failed write is reported to the run's messages. Fresh
-    // generated paragraphs are drawn first.
+    // Manual-edit mode: writes the tokens the user edited (as spintax with
+    // the spintax format), once, under outputPath; a failed write is
+    // reported to the run's messages. Fresh generated paragraphs are drawn
+    // first.
     bool WriteEditedInput(CArticleProcessor& edited, const std::string& outputPath);
 
     // Automatic mode writes its copies through writer (not owned; null:
     // each copy is written before ProcessInput returns).
     void SetBackgroundWriter(CBackgroundWriter* writer) { m_processor.SetBackgroundWriter(writer); }
 
+    // Measures every copy written from now on (off at first: measuring
+    // costs time). GetFigures then holds the figures of the last input's
+    // copies, in order; nothing for an input that failed.
+    void CollectFigures(bool collect) { m_processor.SetFigures(collect ? &m_figures : nullptr); }
+    const std::vector<CopyFigures>& GetFigures() const { return m_figures; }
+
     const InsertList& GetInserts() const { return m_inserts; }
     int GetHeaderLine() const { return m_nHeaderLine; }
 
     // The output name of an input: the output folder, the input's name
-    // without its last three characters, and the format's last three. The
-    // folder and the name are joined by exactly one "/", however many the
-    // folder ends with.
+    // without its last three characters, and the format's ending after
+    // "*." ("news.txt" gives "news.htm", or "news.spintax.txt" in spintax).
+    // The folder and the name are joined by exactly one "/", however many
+    // the folder ends with.
     static std::string OutputNameOf(const std::string& outputFolder, const std::string& inputName,
                                     const std::string& format);
     // folder and name joined by exactly one "/"; name alone when folder is
@@ -73,6 +81,7 @@ private:
     ProcessingOptions m_options;
     InsertList m_inserts;
     int m_nHeaderLine = 0;
+    std::vector<CopyFigures> m_figures;
     // The links that were in the table when the run began (those of the
     // manual-edit articles) stay for the whole run.
     int m_nLinksKept = 0;

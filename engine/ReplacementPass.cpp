@@ -3,11 +3,13 @@
 #include "engine/ExceptionList.h"
 #include "engine/FileIo.h"
 #include "engine/IndefiniteArticle.h"
+#include "engine/SpintaxText.h"
 #include "engine/TextUtil.h"
 #include "engine/WordIndex.h"
 #include "synonyms/SynonymList.h"
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 int CArticleProcessor::BuildCandidates()
@@ -115,10 +117,16 @@ int CArticleProcessor::ProcessText(std::string content, const std::string& outpu
 {
     Clear();
     m_lastFailure = Failure::None;
+    if (m_pFigures)
+        m_pFigures->clear();
     if (content.empty()) {
         m_lastFailure = Failure::Empty;
         return 0;
     }
+    if (copies < 1)
+        copies = 1;
+    if (m_bSpintaxInput)
+        return ProcessSpintaxText(content, outputPath, inserts, headerLine, level, copies);
     LoadText(std::move(content));
     if (!BuildCandidates()) {
         m_lastFailure = Failure::NoKnownWord;
@@ -126,16 +134,74 @@ int CArticleProcessor::ProcessText(std::string content, const std::string& outpu
     }
 
     const int attempts = ReplacementAttempts(GetCandidateCount(), level);
-    if (copies < 1)
-        copies = 1;
+    std::optional<CFiguresRecorder> recorder = StartFigures();
     // Copies build on each other: copy k carries the replacements of every
     // earlier copy plus its own.
     for (int k = 1; k <= copies; ++k) {
         ReplaceRandomWords(attempts);
-        if (!WriteOutput(CopyName(outputPath, k, copies), inserts, headerLine)) {
+        if (!WriteCopy(CopyName(outputPath, k, copies), inserts, headerLine, recorder)) {
             m_lastFailure = Failure::NotWritten;
             return 0;
         }
     }
     return 1;
+}
+
+// Every copy starts from an expansion of its own, drawn with the
+// processor's generator, and gets replacements of its own. Whether the
+// article has a replaceable word is judged on the first expansion.
+int CArticleProcessor::ProcessSpintaxText(const std::string& content, const std::string& outputPath,
+                                          const InsertList& inserts, int headerLine, int level, int copies)
+{
+    const CSpintaxText spintax(content);
+    std::optional<CFiguresRecorder> recorder;
+    for (int k = 1; k <= copies; ++k) {
+        Clear();
+        LoadText(spintax.Expand(m_random));
+        if (!BuildCandidates() && k == 1) {
+            m_lastFailure = Failure::NoKnownWord;
+            return 0;
+        }
+        if (k == 1)
+            recorder = StartFigures();
+        else if (recorder)
+            recorder->TakeBaseline(*this);
+        ReplaceRandomWords(ReplacementAttempts(GetCandidateCount(), level));
+        if (!WriteCopy(CopyName(outputPath, k, copies), inserts, headerLine, recorder)) {
+            m_lastFailure = Failure::NotWritten;
+            return 0;
+        }
+    }
+    return 1;
+}
+
+std::optional<CFiguresRecorder> CArticleProcessor::StartFigures() const
+{
+    if (!m_pFigures)
+        return std::nullopt;
+    std::optional<CFiguresRecorder> recorder(std::in_place);
+    recorder->TakeBaseline(*this);
+    return recorder;
+}
+
+int CArticleProcessor::WriteCopy(const std::string& name, const InsertList& inserts, int headerLine,
+                                 std::optional<CFiguresRecorder>& recorder)
+{
+    const int written = WriteOutput(name, inserts, headerLine);
+    if (written && recorder)
+        m_pFigures->push_back(recorder->MeasureCopy(*this, name));
+    return written;
+}
+
+void CArticleProcessor::KeepBaseline()
+{
+    m_baseline.emplace();
+    m_baseline->TakeBaseline(*this);
+}
+
+std::optional<CopyFigures> CArticleProcessor::MeasureAgainstBaseline(const std::string& output) const
+{
+    if (!m_baseline)
+        return std::nullopt;
+    return m_baseline->MeasureEdit(*this, output);
 }

@@ -42,12 +42,36 @@ TokenKind CWordToken::KindOf(const std::string& text)
     return TOKEN_WORD;
 }
 
+namespace {
+
+bool StartsWithCapital(const std::string& text)
+{
+    return !text.empty() && text[0] >= 'A' && text[0] <= 'Z';
+}
+
+void CapitaliseFirst(std::string& text)
+{
+    if (!text.empty())
+        text[0] = ToUpperAscii(text[0]);
+}
+
+} // namespace
+
 void CWordToken::SetTextKeepCase(const std::string& newText)
 {
-    const bool capitalised = !m_strText.empty() && m_strText[0] >= 'A' && m_strText[0] <= 'Z';
+    // Assigned in place: the token's storage is reused (a hot path).
+    const bool capitalised = StartsWithCapital(m_strText);
     m_strText = newText;
-    if (capitalised && !m_strText.empty())
-        m_strText[0] = ToUpperAscii(m_strText[0]);
+    if (capitalised)
+        CapitaliseFirst(m_strText);
+}
+
+std::string CWordToken::WithCaseOf(const std::string& typed, const std::string& newText)
+{
+    std::string text = newText;
+    if (StartsWithCapital(typed))
+        CapitaliseFirst(text);
+    return text;
 }
 
 void CWordToken::AddGroup(int group)

@@ -46,6 +46,8 @@ public:
     // Replaces the text; a text that began with a capital A-Z passes that
     // capital on to the new text's first letter.
     void SetTextKeepCase(const std::string& newText);
+    // newText as it replaces typed: with typed's capital A-Z first letter.
+    static std::string WithCaseOf(const std::string& typed, const std::string& newText);
     // Replaces the text exactly.
     void SetText(const std::string& newText) { m_strText = newText; }
 

@@ -2,6 +2,7 @@
 
 #include "LongStep.h"
 #include "ProcessingDlg.h"
+#include "RunFigures.h"
 #include "engine/MessageSink.h"
 #include "engine/OutputFolder.h"
 #include "engine/ProcessingOptions.h"
@@ -40,7 +41,7 @@ private:
 struct InputResult
 {
     bool done = false;
-    QString reason; // why it failed, for the tooltip of its line
+    QString tip; // for the tooltip of its line: why it failed, or its outputs' figures
 };
 
 QString ReasonOf(CArticleProcessor::Failure failure, const std::string& messages)
@@ -95,6 +96,7 @@ void CProcessCommand::StoreSettings(const ProcessingOptions& options)
     WriteProfileInt("HF2", options.m_bMiddle ? 1 : 0);
     WriteProfileInt("HF3", options.m_bFooter ? 1 : 0);
     WriteProfileInt("HF4", options.m_bHeaderBelowTitle ? 1 : 0);
+    WriteProfileInt(SPINTAX_INPUT_KEY, options.m_bSpintaxInput ? 1 : 0);
     WriteProfileString("HD1", options.m_strHeader);
     WriteProfileString("HD2", options.m_strMiddle);
     WriteProfileString("HD3", options.m_strFooter);
@@ -125,18 +127,29 @@ std::vector<bool> CProcessCommand::Run(ProcessingOptions& options,
 
     run.Begin(options);
     StoreSettings(options);
+    // A spintax output is no rewritten copy: there is nothing to measure.
+    const bool measured = !options.IsSpintaxOutput();
+    run.CollectFigures(measured && !options.m_bManualEdit);
+    CRunFigures figures;
 
     const std::size_t inputCount = options.m_bMultipleFiles ? options.m_inputFiles.size() : 1;
     std::vector<bool> done(inputCount, false);
     const auto processOne = [&](std::size_t k, const std::string& inPath, const std::string& outPath) {
         InputResult result;
         if (options.m_bManualEdit) {
-            result = WriteEdited(run, ManualProcessorOf(manualProcessors, k), outPath, messages);
+            CArticleProcessor* edited = ManualProcessorOf(manualProcessors, k);
+            result = WriteEdited(run, edited, outPath, messages);
+            if (result.done && measured) {
+                if (const auto edits = edited->MeasureAgainstBaseline(outPath))
+                    result.tip = figures.AddEdited(*edits);
+            }
         } else {
             result.done = run.ProcessInput(inPath, outPath);
             const std::string shown = messages.Take();
             if (!result.done)
-                result.reason = ReasonOf(run.GetLastFailure(), shown);
+                result.tip = ReasonOf(run.GetLastFailure(), shown);
+            else if (measured)
+                result.tip = figures.AddCopies(run.GetFigures());
         }
         done[k] = result.done;
         return result;
@@ -144,7 +157,7 @@ std::vector<bool> CProcessCommand::Run(ProcessingOptions& options,
     // The single-file line names the output folder, as the summary's
     // "Output file:" line shows it.
     const auto listResult = [&](const InputResult& result, const std::string& name) {
-        results.AddLine(TextCodec::PathToDisplay(CProcessingRun::ResultLine(result.done, name)), result.reason);
+        results.AddLine(TextCodec::PathToDisplay(CProcessingRun::ResultLine(result.done, name)), result.tip);
     };
 
     if (options.m_bMultipleFiles) {
@@ -168,5 +181,6 @@ std::vector<bool> CProcessCommand::Run(ProcessingOptions& options,
             CProcessingRun::OutputNameOf(options.m_strOutput, options.m_strFileName, options.m_strFormat);
         listResult(processOne(0, options.m_strInput, outPath), options.m_strOutput);
     }
+    figures.AddRows(results);
     return done;
 }

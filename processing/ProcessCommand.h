@@ -12,9 +12,11 @@ struct ProcessingOptions;
 
 // The Process command once the wizard's choices are read: stores them in
 // the settings, runs the engine over every input and lists each result; a
-// failed input's line carries the reason in its tooltip. In multiple-files
-// mode a progress window shows the current file and offers Cancel, which
-// takes effect after the file being processed.
+// failed input's line carries the reason in its tooltip, a done one the
+// figures of its outputs (changed words, resemblance), and a line of figures
+// for the whole run follows them. In multiple-files mode a progress window
+// shows the current file and offers Cancel, which takes effect after the
+// file being processed.
 class CProcessCommand
 {
 public:
@@ -33,6 +35,9 @@ public:
     // Cancel left out).
     std::vector<bool> Run(ProcessingOptions& options, const std::vector<CArticleProcessor*>& manualProcessors,
                           CPageInfo& results);
+
+    // The settings key of the Files page's "Inputs contain spintax" (0 or 1).
+    static constexpr const char* SPINTAX_INPUT_KEY = "SpintaxIn";
 
     // Writes the run's choices to the settings store, in the store's order.
     static void StoreSettings(const ProcessingOptions& options);

@@ -187,6 +187,7 @@ void CMainWizardDlg::LoadStoredChoices()
     m_pTextBlocks->LoadTexts(texts);
 
     m_pLevels->ShowStoredChoice(GetProfileInt("RepLevel", 1), GetProfileInt("RepCopy", 1));
+    m_pFiles->SetSpintaxInput(GetProfileInt(CProcessCommand::SPINTAX_INPUT_KEY) != 0);
 }
 
 void CMainWizardDlg::LoadSynonymList()
@@ -455,6 +456,7 @@ void CMainWizardDlg::StartRun()
     options.m_bManualEdit = m_pLevels->IsManualEdit();
     options.m_nCopies = m_pLevels->GetCopies();
     options.m_strFormat = m_pFormat->GetFormat();
+    options.m_bSpintaxInput = m_pFiles->IsSpintaxInput();
     const CPageHeaders::Values& headers = m_pHeaders->GetValues();
     options.m_strKeyword = headers.m_strKeyword;
     options.m_bHeader = headers.m_bHeader;

@@ -6,6 +6,7 @@
 #include "SettingsStore.h"
 #include "TextCodec.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -94,6 +95,12 @@ CPageFiles::CPageFiles(IPrompts& prompts, QWidget* parent)
     bottomRow->addWidget(m_pRemoveSelected);
     bottomRow->addStretch(1);
     Content()->addLayout(bottomRow);
+
+    m_pSpintaxInput = new QCheckBox(QStringLiteral("Inputs contain spintax"), frame);
+    m_pSpintaxInput->setObjectName(QStringLiteral("spintaxInput"));
+    m_pSpintaxInput->setToolTip(
+        QStringLiteral("Alternatives such as {quick|fast|{very|most} rapid} are chosen anew for every copy."));
+    Content()->addWidget(m_pSpintaxInput);
     // Keeps the fields at the top while the list is hidden (single file).
     Content()->addStretch(0);
 
@@ -115,6 +122,16 @@ std::vector<std::string> CPageFiles::GetFileNames() const
     for (int i = 0; i < m_pFileList->count(); ++i)
         names.push_back(m_pFileList->item(i)->data(FILE_NAME_ROLE).toByteArray().toStdString());
     return names;
+}
+
+bool CPageFiles::IsSpintaxInput() const
+{
+    return m_pSpintaxInput->isChecked();
+}
+
+void CPageFiles::SetSpintaxInput(bool spintax)
+{
+    m_pSpintaxInput->setChecked(spintax);
 }
 
 int CPageFiles::GetFileCount() const

@@ -7,6 +7,7 @@
 
 class CGradientListBox;
 class IPrompts;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -31,6 +32,11 @@ public:
     // The input files' names without folder, in list order.
     std::vector<std::string> GetFileNames() const;
     int GetFileCount() const;
+
+    // "Inputs contain spintax": the inputs' "{a|b}" alternatives are
+    // expanded anew for every copy.
+    bool IsSpintaxInput() const;
+    void SetSpintaxInput(bool spintax);
 
     bool IsFilesChanged() const { return m_bFilesChanged; }
     void ClearFilesChanged() { m_bFilesChanged = false; }
@@ -82,4 +88,5 @@ private:
     QLineEdit* m_pOutputEdit;
     CGradientListBox* m_pFileList;
     QPushButton* m_pRemoveSelected;
+    QCheckBox* m_pSpintaxInput;
 };

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 TEST(ProcessingRun, OutputNameReplacesTheLastThreeCharacters)
 {
     EXPECT_EQ(CProcessingRun::OutputNameOf("/out/", "news.txt", "*.htm"), "/out/news.htm");
@@ -128,4 +130,39 @@ TEST(ProcessingRun, EditedArticleReportsItsFailedWriteToTheRun)
     edited.Clear();
     EXPECT_EQ(edited.WriteOutput(folder.File("b.txt"), {"", "", ""}, 0), 0);
     EXPECT_EQ(editorMessages.shown, std::vector<std::string>{"wCnt<1"});
+}
+
+// The spintax format writes each input once, under its own name, whatever
+// the level and copies; an edited article is written as spintax too.
+TEST(ProcessingRun, SpintaxFormatWritesEachInputOnceAsSpintax)
+{
+    ClearHyperlinks();
+    EXPECT_EQ(CProcessingRun::OutputNameOf("/out/", "news.txt", SPINTAX_FORMAT), "/out/news.spintax.txt");
+    TempFolder folder;
+    CSynonymList synonyms;
+    synonyms.LoadFromData("big/large/huge");
+    CExceptionList ignore;
+    ProcessingOptions options;
+    options.m_nLevel = 5;
+    options.m_nCopies = 3;
+    options.m_strFormat = SPINTAX_FORMAT;
+    options.m_bFooter = true;
+    options.m_strFooter = "Foot | note";
+    CProcessingRun run(&synonyms, &ignore, nullptr);
+    run.Begin(options);
+    run.CollectFigures(true);
+    const std::string out = folder.Path().string() + "/";
+    EXPECT_TRUE(run.ProcessInput(folder.Write("a.txt", "A big house."), out + "a.spintax.txt"));
+    EXPECT_TRUE(run.GetFigures().empty()); // no rewritten copy to measure
+    EXPECT_FALSE(run.ProcessInputContent("Nothing known.", out + "b.spintax.txt"));
+
+    CArticleProcessor edited(&synonyms, &ignore);
+    edited.LoadText("A big house.");
+    edited.BuildCandidates();
+    edited.ReplaceWord(1, "huge");
+    EXPECT_TRUE(run.WriteEditedInput(edited, out + "c.spintax.txt"));
+
+    EXPECT_EQ(ReadBytes(out + "a.spintax.txt"), "A {big|large|huge} house.\r\n\r\nFoot \\| note\r\n\r\n");
+    EXPECT_EQ(ReadBytes(out + "c.spintax.txt"), "A {huge|big|large} house.\r\n\r\nFoot \\| note\r\n\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 3);
 }

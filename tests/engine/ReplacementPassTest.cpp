@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "engine/ExceptionList.h"
 #include "engine/HyperlinkTable.h"
+#include "engine/SpintaxText.h"
 #include "engine/TextUtil.h"
 #include "synonyms/SynonymList.h"
 
@@ -253,6 +254,93 @@ TEST_F(ReplacementPassTest, CapitalsAreKeptButNeverAdded)
         replaced += before[i] != after[i];
     }
     EXPECT_GT(replaced, 100);
+}
+
+TEST_F(ReplacementPassTest, FiguresAreMeasuredForEveryCopyOnlyWhenAsked)
+{
+    const std::string input = folder.Write("in.txt", MakeArticle(250));
+    CArticleProcessor processor(&synonyms, &ignore, &messages);
+    std::vector<CopyFigures> figures = {CopyFigures{}};
+    processor.SetFigures(&figures);
+    ASSERT_EQ(processor.ProcessFile(input, folder.File("a.txt"), {"", "", ""}, 0, 3, 3), 1);
+    ASSERT_EQ(figures.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(figures[k].output, CArticleProcessor::CopyName(folder.File("a.txt"), static_cast<int>(k) + 1, 3));
+        EXPECT_EQ(figures[k].words, 3 + 2 * 250);
+        EXPECT_GT(figures[k].changedWords, 0);
+        EXPECT_LE(figures[k].changedWords, 250); // only "quick" can change
+        EXPECT_LT(figures[k].resemblanceToInput, 1.0);
+        EXPECT_EQ(figures[k].resemblanceToEarlier.size(), k);
+    }
+    // The last copy is what the processor holds.
+    EXPECT_EQ(processor.MeasureAgainstBaseline("x"), std::nullopt);
+
+    // A failed input leaves no figures; without figures nothing is touched.
+    EXPECT_EQ(processor.ProcessText("Nothing known", folder.File("b.txt"), {"", "", ""}, 0, 3, 3), 0);
+    EXPECT_TRUE(figures.empty());
+    figures.push_back(CopyFigures{});
+    processor.SetFigures(nullptr);
+    ASSERT_EQ(processor.ProcessFile(input, folder.File("c.txt"), {"", "", ""}, 0, 3, 1), 1);
+    EXPECT_EQ(figures.size(), 1u);
+}
+
+TEST_F(ReplacementPassTest, EditsAreMeasuredAgainstTheKeptBaseline)
+{
+    CArticleProcessor processor(&synonyms, &ignore, &messages);
+    processor.LoadText("The quick zebra ran past a quick horse today.");
+    EXPECT_EQ(processor.MeasureAgainstBaseline("a.txt"), std::nullopt);
+    processor.KeepBaseline();
+    processor.GetToken(1)->SetTextKeepCase("fast");
+    const auto figures = processor.MeasureAgainstBaseline("a.txt");
+    ASSERT_TRUE(figures.has_value());
+    EXPECT_EQ(figures->output, "a.txt");
+    EXPECT_EQ(figures->words, 9);
+    EXPECT_EQ(figures->changedWords, 1);
+    EXPECT_DOUBLE_EQ(figures->resemblanceToInput, 4.0 / 8.0); // 6 shingles, 2 of them changed
+    EXPECT_TRUE(figures->resemblanceToEarlier.empty());
+}
+
+// With spintax input every copy is rewritten from an expansion of its own,
+// drawn with the processor's generator before its replacements.
+TEST_F(ReplacementPassTest, SpintaxInputExpandsAnewForEveryCopy)
+{
+    const std::string content = "{Big|Small|{Red|Blue}} news\r\n" + MakeArticle(250) + "{a|b} \\{c\\|d\\}";
+    FixedTick tick(31);
+    CSynonymList listForRun;
+    listForRun.LoadFromData("quick/fast/rapid/swift/speedy\r\nzebra/horse");
+    CArticleProcessor processor(&listForRun, &ignore, &messages);
+    processor.SetSpintaxInput(true);
+    std::vector<CopyFigures> figures;
+    processor.SetFigures(&figures);
+    ASSERT_EQ(processor.ProcessText(content, folder.File("a.txt"), {"", "", ""}, 0, 3, 3), 1);
+
+    CSynonymList listForReplay;
+    listForReplay.LoadFromData("quick/fast/rapid/swift/speedy\r\nzebra/horse");
+    CArticleProcessor replay(&listForReplay, &ignore);
+    const CSpintaxText spintax(content);
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        replay.Clear();
+        replay.LoadText(spintax.Expand(replay.Random()));
+        ASSERT_EQ(replay.BuildCandidates(), 1);
+        const std::vector<std::string> expanded = WordsOf(replay);
+        replay.ReplaceRandomWords(CArticleProcessor::ReplacementAttempts(replay.GetCandidateCount(), 3));
+        const std::string copy = ReadBytes(folder.File("a (copy #" + std::to_string(k) + ").txt"));
+        EXPECT_EQ(copy, replay.ComposeOutput({"", "", ""}, 0, CArticleProcessor::OutputMode::Text));
+        EXPECT_NE(copy.find("{c"), std::string::npos); // escaped braces are plain text
+        EXPECT_NE(copy.find("d}"), std::string::npos);
+        // The figures compare each copy with its own expansion.
+        int changed = 0;
+        const std::vector<std::string> written = WordsOf(replay);
+        for (std::size_t i = 0; i < written.size(); ++i)
+            changed += written[i] != expanded[i];
+        EXPECT_EQ(figures[static_cast<std::size_t>(k) - 1].changedWords, changed);
+    }
+
+    // Without a replaceable word in the first expansion nothing is written.
+    EXPECT_EQ(processor.ProcessText("{Nothing|Zilch} known", folder.File("b.txt"), {"", "", ""}, 0, 3, 2), 0);
+    EXPECT_FALSE(Exists(folder.File("b (copy #1).txt")));
 }
 
 namespace {

@@ -250,9 +250,17 @@ void ManualEditPagesTest::runWritesTheEditedArticlesOnce()
     while (m_pWizard->GetPage() != 8)
         Click(m_pWizard, "nextButton");
     Click(m_pWizard, "processButton");
+    // Each edited article's changed words follow the results; links are no words.
     QCOMPARE(Find<CPageInfo>(m_pWizard, "resultsPage")->Lines(),
              (QStringList{"Processed files:", "done   :" + m_files.Out("a.txt"), "done   :" + m_files.Out("B.txt"),
-                          "done   :" + m_files.Out("c.txt")}));
+                          "done   :" + m_files.Out("c.txt"), "changed words: 1 of 5 (20.0%), a.txt",
+                          "changed words: 0 of 7 (0.0%), B.txt", "changed words: 0 of 5 (0.0%), c.txt"}));
+    const QListWidget* rows = Find<CPageInfo>(m_pWizard, "resultsPage")->List();
+    QCOMPARE(rows->item(1)->toolTip(),
+             QStringLiteral("a.txt: 5 words, 1 changed (20.0%); resemblance to the input 0.000"));
+    QCOMPARE(rows->item(4)->toolTip(), rows->item(1)->toolTip());
+    QCOMPARE(rows->item(6)->toolTip(),
+             QStringLiteral("c.txt: 5 words, 0 changed (0.0%); resemblance to the input 1.000"));
     QCOMPARE(ReadBytes(m_files.Out(QStringLiteral("a.txt"))), "First title\r\nA " + member + " house.\r\n");
     QCOMPARE(ReadBytes(m_files.Out(QStringLiteral("c.txt"))), QByteArray("Third title\r\nA small house.\r\n"));
     QCOMPARE(QDir(m_files.Out()).entryList(QDir::Files).size(), 3);
@@ -303,7 +311,8 @@ void ManualEditPagesTest::failedLinesOfAManualRunSayWhy()
         Click(m_pWizard, "nextButton");
     m_pWizard->OnProcess();
     const CInfoListBox* list = Find<CPageInfo>(m_pWizard, "resultsPage")->List();
-    QCOMPARE(list->count(), 4);
+    QCOMPARE(list->count(), 5); // and the changed words of the one written
+    QVERIFY(list->item(4)->text().startsWith(QStringLiteral("changed words: ")));
     QCOMPARE(list->item(1)->text(), "failed :" + m_files.Out("a.txt"));
     QCOMPARE(list->item(1)->toolTip(), "Cannot write " + m_files.Out("a.txt") + ": Is a directory");
     QCOMPARE(list->item(2)->text(), "done   :" + m_files.Out("B.txt"));

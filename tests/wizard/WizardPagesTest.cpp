@@ -307,6 +307,11 @@ void WizardPagesTest::summaryDescribesTheChoices_data()
         << QStringList{"Input directory:   " + in + "/", "Output directory:  " + out + "/", "Files to process:",
                        "   a.txt", "   b.TXT", "   C.txt", "   Notes.Txt", "   4 total files to process", " ", " ",
                        "Replace level:     Level 2 (30%)", " ", "Output format:     *.htm"};
+    QTest::newRow("multiple files, level 1, spintax")
+        << false << "level1" << "formatSpintax"
+        << QStringList{"Input directory:   " + in + "/", "Output directory:  " + out + "/", "Files to process:",
+                       "   a.txt", "   b.TXT", "   C.txt", "   Notes.Txt", "   4 total files to process", " ", " ",
+                       "Replace level:     Level 1 (15%)", " ", "Output format:     *.spintax.txt"};
     QTest::newRow("single file, manual edit")
         << true << "manualEdit" << "formatPhp"
         << QStringList{"Input file:        " + in + "/a.txt", "Output file:       " + out + "/", " ", " ",

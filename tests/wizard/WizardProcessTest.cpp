@@ -6,12 +6,14 @@
 #include "wizard/PageInfo.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 using namespace WizardTest;
@@ -24,6 +26,35 @@ const QByteArray ARTICLE_A = "Garden news\r\n" + QByteArray("A big house. ").rep
 const QByteArray ARTICLE_B = "Kitchen tips\r\n" + QByteArray("A quick meal at home. ").repeated(75) + "\r\n";
 // No word of this article is in the synonym list.
 const QByteArray ARTICLE_C = "Plain words\r\nNothing to see.\r\n";
+
+const QString FIGURES_LABEL = QStringLiteral("changed words: ");
+
+// The runs of letters of a text.
+QList<QByteArray> WordsOf(const QByteArray& text)
+{
+    QList<QByteArray> words;
+    QByteArray word;
+    for (const char c : text + ' ') {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+            word += c;
+        } else if (!word.isEmpty()) {
+            words << word;
+            word.clear();
+        }
+    }
+    return words;
+}
+
+// Words of output that differ from input's, the first letter's case aside.
+int ChangedWords(const QByteArray& input, const QByteArray& output)
+{
+    const QList<QByteArray> before = WordsOf(input);
+    const QList<QByteArray> after = WordsOf(output);
+    int changed = 0;
+    for (qsizetype i = 0; i < before.size() && i < after.size(); ++i)
+        changed += before[i].mid(1) != after[i].mid(1) || before[i].left(1).toLower() != after[i].left(1).toLower();
+    return changed + static_cast<int>(std::abs(before.size() - after.size()));
+}
 
 CProcessingDlg* ShownProgressWindow()
 {
@@ -62,12 +93,17 @@ private slots:
     void manualEditWithoutEditedArticlesFailsEveryInput();
     void newWorkNumbersLinksFromZeroAgain();
     void everyLinkOfManyLinkedArticlesIsIntact();
+    void automaticRunEndsWithItsFiguresAndEachRowHoldsItsOwn();
+    void spintaxInputsAreExpandedForEveryCopy();
+    void spintaxFormatWritesOneFilePerInputAndNoFigures();
 
 private:
     void GoToSummary(const char* choice, const char* format, const QString& copies);
     void TypeFoldersAndGoToSummary(const QString& input, const QString& output);
+    // The heading and the rows of the inputs, without the figures' rows.
     QStringList Results() const;
-    QStringList ResultTips() const;
+    QStringList FailedRowTips() const;
+    QList<QListWidgetItem*> Rows() const;
 
     QTemporaryDir m_settings;
     CWorkFolders m_files;
@@ -129,16 +165,30 @@ void WizardProcessTest::TypeFoldersAndGoToSummary(const QString& input, const QS
 
 QStringList WizardProcessTest::Results() const
 {
-    return Find<CPageInfo>(m_pWizard, "resultsPage")->Lines();
+    QStringList results = Find<CPageInfo>(m_pWizard, "resultsPage")->Lines();
+    results.removeIf([](const QString& line) { return line.startsWith(FIGURES_LABEL); });
+    return results;
 }
 
-// The tooltip of every result line ("" for none).
-QStringList WizardProcessTest::ResultTips() const
+QList<QListWidgetItem*> WizardProcessTest::Rows() const
 {
+    QList<QListWidgetItem*> rows;
     const QListWidget* list = Find<CPageInfo>(m_pWizard, "resultsPage")->List();
-    QStringList tips;
     for (int i = 0; i < list->count(); ++i)
-        tips << list->item(i)->toolTip();
+        rows << list->item(i);
+    return rows;
+}
+
+// For the heading and every input's line: the tooltip of a failed line, ""
+// for the others (a done line's tooltip holds its figures).
+QStringList WizardProcessTest::FailedRowTips() const
+{
+    QStringList tips;
+    for (const QListWidgetItem* row : Rows()) {
+        if (row->text().startsWith(FIGURES_LABEL))
+            continue;
+        tips << (row->text().startsWith(QStringLiteral("failed :")) ? row->toolTip() : QString());
+    }
     return tips;
 }
 
@@ -374,7 +424,7 @@ void WizardProcessTest::copyThatCannotBeWrittenFailsItsInput()
     QCOMPARE(m_pPrompts->messages, QStringList{message});
     QCOMPARE(Results(), (QStringList{"Processed files:", "failed :" + m_files.Out("a.txt"),
                                      "done   :" + m_files.Out("B.txt"), "failed :" + m_files.Out("c.txt")}));
-    QCOMPARE(ResultTips(), (QStringList{"", message, "", "The input holds no word the synonym list knows."}));
+    QCOMPARE(FailedRowTips(), (QStringList{"", message, "", "The input holds no word the synonym list knows."}));
     QCOMPARE(QDir(m_files.Out()).entryList(QDir::Files, QDir::Name),
              (QStringList{"B (copy #1).txt", "B (copy #2).txt", "B (copy #3).txt", "a (copy #1).txt"}));
 }
@@ -407,9 +457,9 @@ void WizardProcessTest::failedRowsCarryTheirReason()
         QVERIFY(QDir(m_files.Out()).mkdir(QStringLiteral("a.txt")));
     Click(m_pWizard, "processButton");
     QCOMPARE(Results().at(1), "failed :" + m_files.Out("a.txt"));
-    QCOMPARE(ResultTips().at(1), reason);
+    QCOMPARE(FailedRowTips().at(1), reason);
     QCOMPARE(Results().at(2), "done   :" + m_files.Out("B.txt"));
-    QCOMPARE(ResultTips().at(2), QString());
+    QCOMPARE(FailedRowTips().at(2), QString());
 }
 
 void WizardProcessTest::manualEditWithoutEditedArticlesFailsEveryInput()
@@ -418,7 +468,7 @@ void WizardProcessTest::manualEditWithoutEditedArticlesFailsEveryInput()
     Click(m_pWizard, "processButton");
     QCOMPARE(Results(), (QStringList{"Processed files:", "failed :" + m_files.Out("a.txt"), "failed :" + m_files.Out("B.txt"),
                                      "failed :" + m_files.Out("c.txt")}));
-    QCOMPARE(ResultTips(), (QStringList{"", "The input has no manual-edit page.", "The input has no manual-edit page.",
+    QCOMPARE(FailedRowTips(), (QStringList{"", "The input has no manual-edit page.", "The input has no manual-edit page.",
                                         "The input has no manual-edit page."}));
     QVERIFY(QDir(m_files.Out()).entryList(QDir::Files).isEmpty());
 }
@@ -435,6 +485,104 @@ void WizardProcessTest::newWorkNumbersLinksFromZeroAgain()
     QCOMPARE(g_hyperlinks.Get(0), "http://example.com/y");
     Click(m_pWizard, "processButton"); // "New work"
     QCOMPARE(g_hyperlinks.GetCount(), 0);
+}
+
+void WizardProcessTest::automaticRunEndsWithItsFiguresAndEachRowHoldsItsOwn()
+{
+    GoToSummary("level5", "formatTxt", QStringLiteral("3"));
+    Click(m_pWizard, "processButton");
+    const QList<QListWidgetItem*> rows = Rows();
+    QCOMPARE(rows.size(), 5); // heading, a, B, c (failed), the figures
+
+    // Each copy's figures, worked out from the files.
+    struct Copy
+    {
+        QString name;
+        int words;
+        int changed;
+    };
+    std::vector<Copy> copies;
+    for (const auto& [input, text] : {std::pair{QStringLiteral("a"), ARTICLE_A}, std::pair{QStringLiteral("B"), ARTICLE_B}}) {
+        for (int k = 1; k <= 3; ++k) {
+            const QString name = QStringLiteral("%1 (copy #%2).txt").arg(input).arg(k);
+            copies.push_back({name, static_cast<int>(WordsOf(text).size()), ChangedWords(text, ReadBytes(m_files.Out(name)))});
+        }
+    }
+    const auto percent = [](const Copy& copy) { return 100.0 * copy.changed / copy.words; };
+    QStringList summaryTip;
+    for (std::size_t input = 0; input < 2; ++input) {
+        QStringList lines = rows[1 + static_cast<int>(input)]->toolTip().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 3);
+        for (int k = 0; k < 3; ++k) {
+            const Copy& copy = copies[input * 3 + static_cast<std::size_t>(k)];
+            QVERIFY(copy.changed > 0);
+            const QString start = QStringLiteral("%1: %2 words, %3 changed (%4%); resemblance to the input 0.")
+                                      .arg(copy.name)
+                                      .arg(copy.words)
+                                      .arg(copy.changed)
+                                      .arg(percent(copy), 0, 'f', 1);
+            QVERIFY2(lines[k].startsWith(start), qPrintable(lines[k] + " / " + start));
+            static const QRegularExpression ending(QStringLiteral(", to another copy at most [01]\\.\\d{3}$"));
+            QVERIFY2(lines[k].contains(ending), qPrintable(lines[k]));
+        }
+        summaryTip << lines;
+    }
+    QVERIFY(rows[3]->text().startsWith(QStringLiteral("failed :")));
+
+    double sum = 0;
+    const Copy* lowest = &copies.front();
+    for (const Copy& copy : copies) {
+        sum += percent(copy);
+        if (percent(copy) < percent(*lowest))
+            lowest = &copy;
+    }
+    const QString expected = QStringLiteral("changed words: %1% a copy on average, lowest %2% (%3)")
+                                 .arg(sum / 6, 0, 'f', 1)
+                                 .arg(percent(*lowest), 0, 'f', 1)
+                                 .arg(lowest->name);
+    QCOMPARE(rows[4]->text(), expected);
+    QCOMPARE(rows[4]->toolTip(), summaryTip.join(QLatin1Char('\n')));
+}
+
+void WizardProcessTest::spintaxInputsAreExpandedForEveryCopy()
+{
+    WriteBytes(m_files.In(QStringLiteral("a.txt")),
+               "{Garden|Yard} news\r\n" + QByteArray("A {big|huge} house. ").repeated(75) + "\r\n");
+    QFile::remove(m_files.In(QStringLiteral("B.txt")));
+    ChooseFolders(*m_pWizard, *m_pPrompts, m_files.In(), m_files.Out());
+    auto* spintax = Find<QCheckBox>(m_pWizard, "spintaxInput");
+    QVERIFY(!spintax->isChecked());
+    Click(m_pWizard, "spintaxInput");
+    QVERIFY(spintax->isChecked());
+    GoToSummary("level0", "formatTxt", QStringLiteral("2"));
+    Click(m_pWizard, "processButton");
+    QCOMPARE(Results().at(1), "done   :" + m_files.Out(QStringLiteral("a.txt")));
+    for (const char* name : {"a (copy #1).txt", "a (copy #2).txt"}) {
+        const QByteArray copy = ReadBytes(m_files.Out(QLatin1String(name)));
+        QVERIFY2(!copy.contains('{') && !copy.contains('|'), copy.constData());
+        QCOMPARE(copy.count("big house") + copy.count("huge house"), 75);
+    }
+    QVERIFY(ReadBytes(m_files.Out(QStringLiteral("a (copy #1).txt"))) !=
+            ReadBytes(m_files.Out(QStringLiteral("a (copy #2).txt"))));
+}
+
+void WizardProcessTest::spintaxFormatWritesOneFilePerInputAndNoFigures()
+{
+    GoToSummary("level2", "formatSpintax", QStringLiteral("3"));
+    Click(m_pWizard, "processButton");
+    QCOMPARE(Find<CPageInfo>(m_pWizard, "resultsPage")->Lines(),
+             (QStringList{"Processed files:", "done   :" + m_files.Out(QStringLiteral("a.spintax.txt")),
+                          "done   :" + m_files.Out(QStringLiteral("B.spintax.txt")),
+                          "failed :" + m_files.Out(QStringLiteral("c.spintax.txt"))}));
+    QCOMPARE(QDir(m_files.Out()).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase),
+             (QStringList{"a.spintax.txt", "B.spintax.txt"}));
+    QVERIFY(ReadBytes(m_files.Out(QStringLiteral("a.spintax.txt"))).contains("{big|large|huge} {house|home|residence}"));
+    // Nothing was rewritten, so no line carries figures.
+    for (const QListWidgetItem* row : Rows()) {
+        QVERIFY(!row->text().startsWith(FIGURES_LABEL));
+        if (row->text().startsWith(QStringLiteral("done")))
+            QVERIFY(row->toolTip().isEmpty());
+    }
 }
 
 // Far more links in a run than the table of one input needs: every input

@@ -37,6 +37,7 @@ private slots:
     void exitAsksBeforeSavingAChangedList();
     void unchangedListIsNotAskedFor();
     void browsingRemembersTheFolders();
+    void spintaxInputIsStoredAndRestored();
 
 private:
     std::unique_ptr<CMainWizardDlg> Start();
@@ -440,6 +441,24 @@ void WizardSettingsTest::browsingRemembersTheFolders()
     Click(next.get(), "inputBrowse");
     QCOMPARE(m_prompts.pickerTitles.last(), QStringLiteral("Select file to be processed"));
     QCOMPARE(Stored("InitDir").toString(), in);
+}
+
+void WizardSettingsTest::spintaxInputIsStoredAndRestored()
+{
+    auto wizard = Start();
+    QVERIFY(!Find<QCheckBox>(wizard.get(), "spintaxInput")->isChecked());
+    Click(wizard.get(), "spintaxInput");
+    GoToSummaryAndProcess(*wizard);
+    QCOMPARE(Stored("SpintaxIn").toInt(), 1);
+    wizard.reset();
+
+    auto next = Start();
+    QVERIFY(Find<QCheckBox>(next.get(), "spintaxInput")->isChecked());
+    Click(next.get(), "spintaxInput");
+    GoToSummaryAndProcess(*next);
+    QCOMPARE(Stored("SpintaxIn").toInt(), 0);
+    next.reset();
+    QVERIFY(!Find<QCheckBox>(Start().get(), "spintaxInput")->isChecked());
 }
 
 QTEST_MAIN(WizardSettingsTest)
