@@ -4,17 +4,19 @@
 #include "engine/RandomGenerator.h"
 #include "engine/WordToken.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+struct LinkSpan;
 class CBackgroundWriter;
 class CExceptionList;
 class CSynonymList;
 class IMessageSink;
 
 // One article as an ordered list of tokens, with the operations that rewrite
-// it: loading and tokenizing (links swapped for placeholders), finding the
+// it: loading and tokenizing (each link kept whole in one token), finding the
 // replaceable words, the automatic replacement pass and the output writer.
 class CArticleProcessor
 {
@@ -37,7 +39,9 @@ public:
     void AddToken(std::string_view text);
     void Clear();
     int GetTokenCount() const { return m_nTokenCount; }
-    int GetTextLength() const { return m_nTextLength; }
+    // About the length of the rejoined text: every token's text, plus a
+    // space before each word or symbol that does not touch the one before.
+    std::int64_t GetTextLength() const { return m_nTextLength; }
     CWordToken* GetToken(int i);
     const CWordToken* GetToken(int i) const;
 
@@ -78,7 +82,7 @@ public:
     // Replaces token index's text, keeping its capital. When that changed
     // the text and the token before is the article "a" or "an", the article
     // is made to agree with the new text.
-    void ReplaceWord(int index, const std::string& newText);
+    void ReplaceWord(int index, std::string_view newText);
 
     // Replacement attempts per copy: level x 15 per cent of the candidates,
     // rounded up.
@@ -108,9 +112,9 @@ public:
 
 private:
     static bool IsCapitalisedInSentence(const CWordToken& word, const CWordToken* before);
-    std::string ProtectHyperlinks(const std::string& text, const std::string& prefix);
-    void Tokenize(const std::string& text);
-    void AppendToken(std::string_view text, bool touchesPrevious);
+    void Tokenize(std::string_view text, const std::vector<LinkSpan>& links);
+    // link: the link table entry of a protected link, else -1.
+    void AppendToken(std::string_view text, bool touchesPrevious, int link);
 
     CRandomGenerator m_random;
     // The first m_nTokenCount entries are the article; the rest are kept
@@ -122,7 +126,7 @@ private:
     IMessageSink* m_pMessages;
     CBackgroundWriter* m_pBackgroundWriter = nullptr;
     int m_nTokenCount = 0;
-    int m_nTextLength = 0;
+    std::int64_t m_nTextLength = 0;
 };
 
 // Ends text with a blank line (CR LF CR LF) unless its last byte before any
