@@ -6,19 +6,21 @@
 #include "engine/RandomGenerator.h"
 #include "engine/WordToken.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+struct LinkSpan;
 class CBackgroundWriter;
 class CExceptionList;
 class CSynonymList;
 class IMessageSink;
 
 // One article as an ordered list of tokens, with the operations that rewrite
-// it: loading and tokenizing (links swapped for placeholders), finding the
+// it: loading and tokenizing (each link kept whole in one token), finding the
 // replaceable words, the automatic replacement pass and the output writer.
 class CArticleProcessor
 {
@@ -41,7 +43,9 @@ public:
     void AddToken(std::string_view text);
     void Clear();
     int GetTokenCount() const { return m_nTokenCount; }
-    int GetTextLength() const { return m_nTextLength; }
+    // About the length of the rejoined text: every token's text, plus a
+    // space before each word or symbol that does not touch the one before.
+    std::int64_t GetTextLength() const { return m_nTextLength; }
     CWordToken* GetToken(int i);
     const CWordToken* GetToken(int i) const;
 
@@ -103,7 +107,7 @@ public:
     // Replaces token index's text, keeping its capital. When that changed
     // the text and the token before is the article "a" or "an", the article
     // is made to agree with the new text.
-    void ReplaceWord(int index, const std::string& newText);
+    void ReplaceWord(int index, std::string_view newText);
 
     // Replacement attempts per copy: level x 15 per cent of the candidates,
     // rounded up.
@@ -179,9 +183,9 @@ private:
     // was written and recorder is set, measures it.
     int WriteCopy(const std::string& name, const InsertList& inserts, int headerLine,
                    std::optional<CFiguresRecorder>& recorder);
-    std::string ProtectHyperlinks(const std::string& text, const std::string& prefix);
-    void Tokenize(const std::string& text);
-    void AppendToken(std::string_view text, bool touchesPrevious);
+    void Tokenize(std::string_view text, const std::vector<LinkSpan>& links);
+    // link: the link table entry of a protected link, else -1.
+    void AppendToken(std::string_view text, bool touchesPrevious, int link);
 
     CRandomGenerator m_random;
     // The first m_nTokenCount entries are the article; the rest are kept
@@ -196,7 +200,7 @@ private:
     bool m_bSpintaxInput = false;
     std::optional<CFiguresRecorder> m_baseline; // see KeepBaseline
     int m_nTokenCount = 0;
-    int m_nTextLength = 0;
+    std::int64_t m_nTextLength = 0;
     Failure m_lastFailure = Failure::None;
 };
 

@@ -6,7 +6,7 @@
 namespace {
 
 // Byte for byte; words are short, and a loop beats a call to memcmp here.
-bool SameText(const std::string& a, const std::string& b)
+bool SameText(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
@@ -18,13 +18,13 @@ bool SameText(const std::string& a, const std::string& b)
 }
 
 // Equal but for the letter case of the first letter.
-bool SameWord(const std::string& a, const std::string& b)
+bool SameWord(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
     if (a.empty())
         return true;
-    return ToLowerAscii(a[0]) == ToLowerAscii(b[0]) && a.compare(1, std::string::npos, b, 1) == 0;
+    return ToLowerAscii(a[0]) == ToLowerAscii(b[0]) && a.substr(1) == b.substr(1);
 }
 
 } // namespace
@@ -36,10 +36,10 @@ void CFiguresRecorder::TakeBaseline(const CArticleProcessor& loaded)
     m_loadedHashes.clear();
     for (int i = 0; i < loaded.GetTokenCount(); ++i) {
         const CWordToken& token = *loaded.GetToken(i);
-        if (token.GetKind() != TOKEN_WORD || CShingleSet::IsLink(token.GetText()))
+        if (token.GetKind() != TOKEN_WORD || token.IsLink())
             continue;
         m_wordTokens.push_back(i);
-        m_loadedWords.push_back(token.GetText());
+        m_loadedWords.emplace_back(token.GetText());
         CShingleSet::AddWordHashes(token.GetText(), m_loadedHashes);
     }
     // A loaded word token holds no space, so it is one word with one hash.
@@ -59,7 +59,7 @@ CopyFigures CFiguresRecorder::CountWords(const CArticleProcessor& article, const
             ++figures.changedWords;
             continue;
         }
-        const std::string& text = token->GetText();
+        const std::string_view text = token->GetText();
         if (SameText(text, m_loadedWords[k])) {
             wordHashes.push_back(m_loadedHashes[k]);
             continue;

@@ -3,14 +3,12 @@
 #include <string>
 #include <vector>
 
-// A placeholder carries five digits of its number: 0 to 99,999.
 inline constexpr int HYPERLINK_CAPACITY = 100000;
-inline constexpr int HYPERLINK_PLACEHOLDER_LENGTH = 17;
 
 // The links taken out of articles while they are rewritten. One table serves
-// the whole process: an article's links are replaced by numbered placeholders
-// ("HYPERLINK00000000" for entry 0) that keep counting up across articles
-// until the table is cleared.
+// the whole process: each link of an article becomes a token that names its
+// entry and shows a numbered placeholder ("HYPERLINK00000000" for entry 0);
+// the numbers keep counting up across articles until the table is cleared.
 class CHyperlinkTable
 {
 public:

@@ -90,8 +90,8 @@ bool BeginsWithVowelSound(std::string_view word)
 
 bool IsArticle(std::string_view text)
 {
-    const std::string lowered = ToLowerAscii(text);
-    return lowered == "a" || lowered == "an";
+    const auto lowerAt = [&](std::size_t i) { return ToLowerAscii(text[i]); };
+    return (text.size() == 1 && lowerAt(0) == 'a') || (text.size() == 2 && lowerAt(0) == 'a' && lowerAt(1) == 'n');
 }
 
 std::optional<std::string> AgreeingWith(std::string_view article, std::string_view word)

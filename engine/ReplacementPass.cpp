@@ -23,7 +23,7 @@ int CArticleProcessor::BuildCandidates()
         const CWordToken* before = lastNonSymbol;
         if (token.GetKind() != TOKEN_SYMBOL)
             lastNonSymbol = &token;
-        if (token.GetKind() != TOKEN_WORD)
+        if (token.GetKind() != TOKEN_WORD || token.IsLink())
             continue;
         token.SetCapitalisedInSentence(IsCapitalisedInSentence(token, before));
         // Both lists look the word up lower-cased: lower and hash it once.
@@ -45,12 +45,12 @@ int CArticleProcessor::BuildCandidates()
 // semicolon) is a name or part of a title, not a sentence start.
 bool CArticleProcessor::IsCapitalisedInSentence(const CWordToken& word, const CWordToken* before)
 {
-    const std::string& text = word.GetText();
+    const std::string_view text = word.GetText();
     if (text.empty() || text[0] < 'A' || text[0] > 'Z' || !before)
         return false;
     if (before->GetKind() == TOKEN_WORD)
         return true;
-    const std::string& mark = before->GetText();
+    const std::string_view mark = before->GetText();
     return before->GetKind() == TOKEN_PUNCT && (mark == "," || mark == ";");
 }
 
@@ -84,17 +84,13 @@ void CArticleProcessor::ReplaceRandomWords(int attempts)
     }
 }
 
-void CArticleProcessor::ReplaceWord(int index, const std::string& newText)
+void CArticleProcessor::ReplaceWord(int index, std::string_view newText)
 {
     CWordToken* token = GetToken(index);
-    if (!token)
+    if (!token || !token->SetTextKeepCase(newText) || index == 0)
         return;
-    const std::string oldText = token->GetText();
-    token->SetTextKeepCase(newText);
-    if (token->GetText() == oldText)
-        return;
-    CWordToken* article = GetToken(index - 1);
-    if (!article || article->GetKind() != TOKEN_WORD || !IndefiniteArticle::IsArticle(article->GetText()))
+    CWordToken* article = &m_tokens[static_cast<std::size_t>(index) - 1];
+    if (article->GetKind() != TOKEN_WORD || !IndefiniteArticle::IsArticle(article->GetText()))
         return;
     if (const auto agreeing = IndefiniteArticle::AgreeingWith(article->GetText(), token->GetText()))
         article->SetText(*agreeing);

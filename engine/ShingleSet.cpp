@@ -47,7 +47,7 @@ CShingleSet::CShingleSet(const CArticleProcessor& article)
     std::vector<std::uint64_t> words;
     for (int i = 0; i < article.GetTokenCount(); ++i) {
         const CWordToken& token = *article.GetToken(i);
-        if (token.GetKind() == TOKEN_WORD && !IsLink(token.GetText()))
+        if (token.GetKind() == TOKEN_WORD && !token.IsLink())
             AddWordHashes(token.GetText(), words);
     }
     *this = CShingleSet(words);
@@ -91,11 +91,6 @@ void CShingleSet::AddWordHashes(std::string_view text, std::vector<std::uint64_t
     }
     if (inWord)
         hashes.push_back(hash);
-}
-
-bool CShingleSet::IsLink(std::string_view text)
-{
-    return text.size() >= HYPERLINK_PLACEHOLDER_LENGTH && text.find("HYPERLINK000") != std::string_view::npos;
 }
 
 double CShingleSet::Resemblance(const CShingleSet& other) const

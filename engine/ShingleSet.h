@@ -33,8 +33,6 @@ public:
     // Appends the hash of every word of text (words are separated by
     // spaces), lower-cased.
     static void AddWordHashes(std::string_view text, std::vector<std::uint64_t>& hashes);
-    // Whether a word token's text is a link's placeholder rather than words.
-    static bool IsLink(std::string_view text);
 
 private:
     std::vector<std::uint32_t> m_shingles; // sorted, no duplicates

@@ -1,6 +1,7 @@
 #include "engine/ArticleProcessor.h"
 
 #include "engine/FileIo.h"
+#include "engine/HyperlinkTable.h"
 #include "engine/IndefiniteArticle.h"
 #include "engine/SpintaxText.h"
 #include "engine/TextUtil.h"
@@ -26,11 +27,11 @@ std::string Choice(const std::vector<std::string>& alternatives)
 
 // The article before each alternative, as the automatic pass would make it
 // agree; the first alternative (the word as typed) keeps the article typed.
-std::vector<std::string> ArticlesFor(const std::string& typedArticle, const std::vector<std::string>& alternatives)
+std::vector<std::string> ArticlesFor(std::string_view typedArticle, const std::vector<std::string>& alternatives)
 {
-    std::vector<std::string> articles = {typedArticle};
+    std::vector<std::string> articles = {std::string(typedArticle)};
     for (std::size_t k = 1; k < alternatives.size(); ++k)
-        articles.push_back(IndefiniteArticle::AgreeingWith(typedArticle, alternatives[k]).value_or(typedArticle));
+        articles.push_back(IndefiniteArticle::AgreeingWith(typedArticle, alternatives[k]).value_or(std::string(typedArticle)));
     return articles;
 }
 
@@ -44,9 +45,9 @@ bool CArticleProcessor::IsReplaceable(const CWordToken& token) const
 
 std::vector<std::string> CArticleProcessor::Alternatives(const CWordToken& word) const
 {
-    const std::string& typed = word.GetText();
+    const std::string_view typed = word.GetText();
     const std::string lowered = ToLowerAscii(typed);
-    std::vector<std::string> alternatives = {typed};
+    std::vector<std::string> alternatives = {std::string(typed)};
     for (int g = 0; m_pSynonyms && g < word.GetGroupCount(); ++g) {
         const CSynonymGroup* group = m_pSynonyms->GetGroup(word.GetGroup(g));
         if (!group)
@@ -67,6 +68,14 @@ std::vector<CWordToken> CArticleProcessor::SpintaxTokens() const
     std::vector<CWordToken> tokens(m_tokens.begin(), m_tokens.begin() + m_nTokenCount);
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const CWordToken& original = m_tokens[i];
+        if (original.IsLink()) {
+            // The link as typed, escaped: a plain word of the spintax text.
+            const int entry = original.GetLink();
+            const std::string_view link =
+                entry < g_hyperlinks.GetCount() ? std::string_view(g_hyperlinks.Get(entry)) : original.GetText();
+            tokens[i].Reset(CSpintaxText::Escape(link), original.TouchesPrevious());
+            continue;
+        }
         const std::vector<std::string> alternatives =
             IsReplaceable(original) ? Alternatives(original) : std::vector<std::string>{};
         if (alternatives.size() < 2) {

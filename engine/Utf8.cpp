@@ -1,6 +1,7 @@
 #include "engine/Utf8.h"
 
-#include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace Utf8 {
 
@@ -55,7 +56,20 @@ bool IsValid(std::string_view bytes)
 
 bool HasHighByte(std::string_view bytes)
 {
-    return std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    // Every page is checked: eight bytes at a time.
+    constexpr std::uint64_t HIGH_BITS = 0x8080808080808080ull;
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, bytes.data() + i, 8);
+        if (eight & HIGH_BITS)
+            return true;
+    }
+    for (; i < bytes.size(); ++i) {
+        if (static_cast<unsigned char>(bytes[i]) >= 0x80)
+            return true;
+    }
+    return false;
 }
 
 } // namespace Utf8

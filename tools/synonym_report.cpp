@@ -377,7 +377,7 @@ bool EndsSentence(const CWordToken& token)
 {
     if (token.GetKind() == TOKEN_NEWLINE)
         return true;
-    const std::string& text = token.GetText();
+    const std::string_view text = token.GetText();
     return token.GetKind() == TOKEN_PUNCT && (text == "." || text == "!" || text == "?");
 }
 

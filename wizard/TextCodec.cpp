@@ -6,7 +6,7 @@
 
 namespace TextCodec {
 
-QString ToDisplay(const std::string& bytes)
+QString ToDisplay(std::string_view bytes)
 {
     // Plain ASCII, by far the most common text, is converted in one go.
     if (!Utf8::HasHighByte(bytes))

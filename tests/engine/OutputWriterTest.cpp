@@ -105,8 +105,8 @@ TEST_F(OutputWriterTest, EverydayTextComesOutAsTyped)
 }
 
 // What the text output does not keep: spaces before punctuation, runs of
-// spaces, spaces at the ends of lines.
-TEST_F(OutputWriterTest, TextOutputNormalisesSpaces)
+// spaces, spaces at the ends of lines, line ends other than CR LF.
+TEST_F(OutputWriterTest, TextOutputNormalisesSpacesAndLineEnds)
 {
     const struct {
         const char* text;
@@ -117,6 +117,8 @@ TEST_F(OutputWriterTest, TextOutputNormalisesSpaces)
         {"a   b", "a b"},
         {"  indented\r\nline  \r\n", "indented\r\nline\r\n"},
         {"x \" y \"", "x \" y \""},
+        {"one\ntwo\n\nthree\n", "one\r\ntwo\r\n\r\nthree\r\n"},
+        {"old\rMac\r", "old\r\nMac\r\n"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Compose(c.text, {"", "", ""}, 0, false), c.expected) << c.text;
@@ -191,25 +193,41 @@ TEST_F(OutputWriterTest, LinksArePutBack)
               "http://a.example/x.</a></body></html>");
 }
 
-TEST_F(OutputWriterTest, PlaceholdersThatNameNoLinkStay)
+// Only the links the protection found are put back: text that looks like
+// a placeholder, inside a link or not, comes out as typed.
+TEST_F(OutputWriterTest, TypedPlaceholderTextComesOutAsTyped)
 {
-    g_hyperlinks.Add("http://only");
-    const struct {
-        const char* text;
-    } cases[] = {{"HYPERLINK0000000x"}, {"HYPERLINK00000001"}, {"HYPERLINK000123"}, {"HYPERLINK000"}};
-    for (const auto& c : cases)
-        EXPECT_EQ(Compose(c.text, {"", "", ""}, 0, false), c.text);
-    EXPECT_EQ(Compose("HYPERLINK00000000", {"", "", ""}, 0, false), "http://only");
+    const char* const cases[] = {
+        "HYPERLINK00000000",
+        "HYPERLINK00000001 and HYPERLINK0000000x and HYPERLINK000",
+        "see http://x/HYPERLINK00000000 end",
+        "http://p/HYPERLINK00000001 http://q/HYPERLINK00000000",
+    };
+    for (const char* text : cases) {
+        ClearHyperlinks();
+        g_hyperlinks.Add("http://only.example");
+        EXPECT_EQ(Compose(text, {"", "", ""}, 0, false), text);
+    }
+    // In inserts too.
+    EXPECT_EQ(Compose("Body", {"HYPERLINK00000000", "", ""}, 0, false), "\r\nHYPERLINK00000000\r\nBody");
 }
 
-TEST_F(OutputWriterTest, LinkTextIsEscapedInPages)
+// Links that hold the text of other links' placeholders, each twice: the
+// output stays about the size of the input, whatever the level.
+TEST_F(OutputWriterTest, LinksHoldingPlaceholderTextDoNotGrowTheOutput)
 {
-    const std::string out = Compose("http://x.example/?a=1&b=\"2\">", {"", "", ""}, 0, true);
-    EXPECT_EQ(out, "<html><head></head><body><h2> <a href=\"http://x.example/?a=1&amp;b=%222%22>\" target=\"_blank\">"
-                   "http://x.example/?a=1&amp;b=&quot;2&quot;&gt;</a></body></html>");
+    std::string article;
+    for (int i = 0; i < 40; ++i) {
+        const std::string next = CHyperlinkTable::Placeholder(i + 1);
+        article += "http://" + std::to_string(i) + "/" + next + next + " ";
+    }
+    ASSERT_LT(article.size(), 2048u);
+    EXPECT_EQ(Compose(article, {"", "", ""}, 0, false), article.substr(0, article.size() - 1));
+    const std::string page = Compose(article, {"", "", ""}, 0, true);
+    EXPECT_LT(page.size(), 4 * article.size());
 }
 
-TEST_F(OutputWriterTest, LinkInsideALinkIsRestored)
+TEST_F(OutputWriterTest, LinkInsideALinkIsPutBackWhole)
 {
     EXPECT_EQ(Compose("Visit https://a/http://b today", {"", "", ""}, 0, false), "Visit https://a/http://b today");
     ClearHyperlinks();
@@ -218,14 +236,35 @@ TEST_F(OutputWriterTest, LinkInsideALinkIsRestored)
               "</body></html>");
 }
 
-TEST_F(OutputWriterTest, LinksHoldingTheirOwnPlaceholderEnd)
+TEST_F(OutputWriterTest, WwwLinksGetAnAddressInPages)
 {
-    // The first link holds its own placeholder text; the next two hold each
-    // other's. Each inner placeholder stays as typed.
-    EXPECT_EQ(Compose("http://x/HYPERLINK00000000 end", {"", "", ""}, 0, false), "http://x/HYPERLINK00000000 end");
-    ClearHyperlinks();
-    EXPECT_EQ(Compose("http://p/HYPERLINK00000001 http://q/HYPERLINK00000000", {"", "", ""}, 0, false),
-              "http://p/http://q/HYPERLINK00000000 http://q/http://p/HYPERLINK00000001");
+    EXPECT_EQ(Compose("Go to www.example.com/a now", {"", "", ""}, 0, false), "Go to www.example.com/a now");
+    EXPECT_EQ(Compose("Go to www.example.com/a now", {"", "", ""}, 0, true),
+              "<html><head></head><body><h2> Go to <a href=\"http://www.example.com/a\" target=\"_blank\">"
+              "www.example.com/a</a> now</body></html>");
+}
+
+// An anchor the article holds keeps its link as the attribute's value and
+// gets no second anchor; the link is still kept from rewriting.
+TEST_F(OutputWriterTest, AnAnchorInTheArticleSurvives)
+{
+    const std::string anchor = "<a href=\"http://x.example/\">x</a>";
+    EXPECT_EQ(Compose("See " + anchor + " now.", {"", "", ""}, 0, false), "See " + anchor + " now.");
+    EXPECT_EQ(Compose("See " + anchor + " now.", {"", "", ""}, 0, true),
+              "<html><head></head><body><h2> See " + anchor + " now.</body></html>");
+    const std::string image = "<img src='http://x.example/a.png'>";
+    EXPECT_EQ(Compose(image, {"", "", ""}, 0, true), "<html><head></head><body><h2> " + image + "</body></html>");
+    // A link after "=" alone is text, not an attribute value.
+    EXPECT_EQ(Compose("a=http://x.example", {"", "", ""}, 0, true),
+              "<html><head></head><body><h2> a=<a href=\"http://x.example\" target=\"_blank\">http://x.example</a>"
+              "</body></html>");
+}
+
+TEST_F(OutputWriterTest, LinkTextIsEscapedInPages)
+{
+    const std::string out = Compose("http://x.example/?a=1&b=2", {"", "", ""}, 0, true);
+    EXPECT_EQ(out, "<html><head></head><body><h2> <a href=\"http://x.example/?a=1&amp;b=2\" target=\"_blank\">"
+                   "http://x.example/?a=1&amp;b=2</a></body></html>");
 }
 
 TEST_F(OutputWriterTest, ModeFollowsTheNameEnding)

@@ -43,13 +43,13 @@ public:
     // Where token i was drawn, in characters and lines.
     QPoint Cell(int i) const
     {
-        const TokenRect& rect = Token(i).GetRect();
+        const TokenRect& rect = view.RectOf(i);
         return QPoint(rect.left / view.CharWidth(), rect.top / view.LineHeight());
     }
 
     QPoint Centre(int i) const
     {
-        const TokenRect& rect = Token(i).GetRect();
+        const TokenRect& rect = view.RectOf(i);
         return QPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2 - view.verticalScrollBar()->value());
     }
 
@@ -85,7 +85,7 @@ public:
     {
         QString text;
         for (int i = 0; i < processor.GetTokenCount(); ++i)
-            text += QString::fromStdString(Token(i).GetText()) + QLatin1Char(' ');
+            text += QString::fromStdString(std::string(Token(i).GetText())) + QLatin1Char(' ');
         return text.trimmed();
     }
 
@@ -211,7 +211,7 @@ void EditorWindowTest::layout()
             QCOMPARE(editor.Cell(i), cells[i]);
     }
     // Rectangles are whole characters wide and one line high.
-    const TokenRect& first = editor.Token(0).GetRect();
+    const TokenRect& first = editor.view.RectOf(0);
     QCOMPARE(first.right - first.left, editor.Token(0).GetLength() * editor.view.CharWidth());
     QCOMPARE(first.bottom - first.top, editor.view.LineHeight());
 }
@@ -259,7 +259,7 @@ void EditorWindowTest::wordsAreColouredByState()
     const QImage image = editor.view.viewport()->grab().toImage();
     QStringList hues;
     for (int i = 0; i < editor.processor.GetTokenCount(); ++i)
-        hues << Hue(InkOf(image, editor.Token(i).GetRect()));
+        hues << Hue(InkOf(image, editor.view.RectOf(i)));
     QCOMPARE(hues, (QStringList{"green", "red", "black", "black", "black"}));
 }
 
@@ -281,7 +281,7 @@ void EditorWindowTest::highlightShowsWhetherTheWordIsIgnored()
         editor.Click(c.token);
         editor.view.Menu()->close();
         const QImage image = editor.view.viewport()->grab().toImage();
-        const TokenRect& r = editor.Token(c.token).GetRect();
+        const TokenRect& r = editor.view.RectOf(c.token);
         QCOMPARE(image.pixelColor(r.left - 2, r.top - 2), c.top);
         QVERIFY(qAbs(image.pixelColor(r.left - 2, r.bottom + 1).red() - c.bottom.red()) <= 3);
         QCOMPARE(image.pixelColor(r.left - 1, r.top - 1), QColor(200, 200, 200));
@@ -302,8 +302,8 @@ void EditorWindowTest::clicksSelectTheTokenUnderThem()
     editor.Click(1);
     QCOMPARE(editor.view.Selection(), std::vector<int>{1});
     editor.view.Menu()->close();
-    const TokenRect& house = editor.Token(1).GetRect();
-    const TokenRect& comma = editor.Token(2).GetRect();
+    const TokenRect& house = editor.view.RectOf(1);
+    const TokenRect& comma = editor.view.RectOf(2);
     QCOMPARE(comma.left, house.right); // punctuation touches its word
     // The gap after the comma, and below the last line, hit nothing.
     for (const QPoint& miss : {QPoint(comma.right + 1, comma.top + 2), QPoint(2, house.bottom + 5)}) {
@@ -359,7 +359,7 @@ void EditorWindowTest::menus()
     QCOMPARE(editor.MenuTexts(), items);
     QCOMPARE(editor.view.IsGroupMenuActive(), groupMenu);
     // The pop-up opens at the word's bottom-left corner.
-    const TokenRect& rect = editor.Token(0).GetRect();
+    const TokenRect& rect = editor.view.RectOf(0);
     QCOMPARE(editor.view.Menu()->pos(), editor.view.viewport()->mapToGlobal(QPoint(rect.left, rect.bottom)));
     editor.view.Menu()->close();
 }
@@ -425,7 +425,7 @@ void EditorWindowTest::capitalisedWordsInsideASentenceOfferTheirSynonyms()
     CEditorFixture editor(LIST, "We saw the Big House.");
     QVERIFY(editor.Token(3).IsCapitalisedInSentence());
     const QImage image = editor.view.viewport()->grab().toImage();
-    QCOMPARE(Hue(InkOf(image, editor.Token(3).GetRect())), QStringLiteral("green"));
+    QCOMPARE(Hue(InkOf(image, editor.view.RectOf(3))), QStringLiteral("green"));
     editor.Click(3);
     QCOMPARE(editor.MenuTexts(), (QStringList{"Edit this group", "Remove from this group", "-", "huge", "large", "big"}));
     editor.Choose(QStringLiteral("huge"));

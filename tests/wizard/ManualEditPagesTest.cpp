@@ -228,8 +228,9 @@ void ManualEditPagesTest::ReplaceBigOnTheShownPage(QByteArray& member)
     auto* page = qobject_cast<CPageManualEdit*>(Find<QStackedWidget>(m_pWizard, "pageArea")->currentWidget());
     QVERIFY(page);
     CEditorWindow* editor = page->Editor();
-    const TokenRect& big = m_pPages->processors.at(0)->GetToken(TokenIndex(*m_pPages->processors.at(0), "big"))->GetRect();
-    QTRY_VERIFY(big.right > big.left); // laid out when first painted
+    const int bigIndex = TokenIndex(*m_pPages->processors.at(0), "big");
+    QTRY_VERIFY(editor->RectOf(bigIndex).right > editor->RectOf(bigIndex).left); // laid out when first painted
+    const TokenRect big = editor->RectOf(bigIndex);
     QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, QPoint(big.left + 1, big.top + 1));
     QVERIFY(editor->Menu());
     const QList<QAction*> items = editor->Menu()->actions();
