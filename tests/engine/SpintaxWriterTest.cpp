@@ -55,7 +55,7 @@ TEST_F(SpintaxWriterTest, ReplaceableWordsBecomeTheirAlternatives)
         {"capitalised inside a sentence stays", "the Big Apple", "the Big Apple"},
         {"after a comma too", "Yes, Big plans", "Yes, Big plans"},
         {"sentence start is replaceable", "Fine. Big plans", "Fine. {Big|Large|Huge} plans"},
-        {"touching text keeps its spacing", "big-big (quick)", "{big|large|huge}-{big|large|huge} ({quick|fast|smart})"},
+        {"touching text keeps its spacing", "big-big (quick)", "big-big ({quick|fast|smart})"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Spintax(list, c.article), c.spintax) << c.what;
