@@ -2,6 +2,10 @@
 //
 //   synonym_report [--list FILE] [--sample N] [--level L] [--seed S] CORPUS_DIR
 //
+// CORPUS_DIR is one half of the evaluation corpus: tools/corpus/tuning (read
+// and sampled while the list is curated) or tools/corpus/held-out (measured
+// only; see tools/synonyms/README.md).
+//
 // For every *.txt article of CORPUS_DIR (sorted by name) it loads and
 // tokenizes the article the way the engine does and counts the word tokens
 // and the known ones (the replacement candidates). It prints those per
@@ -56,6 +60,8 @@ struct Options
 void PrintUsage(std::ostream& out)
 {
     out << "usage: synonym_report [--list FILE] [--sample N] [--level L] [--seed S] CORPUS_DIR\n"
+           "  CORPUS_DIR    a folder of *.txt articles: tools/corpus/tuning to curate the list,\n"
+           "                tools/corpus/held-out to measure it\n"
            "  --list FILE   measure FILE instead of the built-in list\n"
            "  --sample N    draw N replacements for reading\n"
            "  --level L     replacement level 0..5 for the sample (default 3)\n"
