@@ -48,6 +48,12 @@ QFont FixedPitchFont()
     return font;
 }
 
+// Written right after the token before it, as the output writer does.
+bool AttachesToPrevious(const CWordToken& token)
+{
+    return token.GetKind() == TOKEN_PUNCT || token.TouchesPrevious();
+}
+
 QRect ToQRect(const TokenRect& rect)
 {
     return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
@@ -139,18 +145,11 @@ int CEditorWindow::CountLines() const
     int column = 0;
     for (int i = 0; i < m_pProcessor->GetTokenCount(); ++i) {
         const CWordToken& token = *m_pProcessor->GetToken(i);
-        switch (token.GetKind()) {
-        case TOKEN_WORD:
-        case TOKEN_SYMBOL:
-            column += token.GetLength() + 1;
-            break;
-        case TOKEN_PUNCT:
-            column += token.GetLength();
-            break;
-        case TOKEN_NEWLINE:
+        if (token.GetKind() == TOKEN_NEWLINE) {
             ++lines;
             column = 0;
-            break;
+        } else {
+            column += token.GetLength() + (AttachesToPrevious(token) ? 0 : 1);
         }
         if (column >= m_nCharsPerLine) {
             ++lines;
@@ -171,8 +170,9 @@ void CEditorWindow::SetDocumentSize(int height)
 }
 
 // Runs along the tokens as running text: one character of space after every
-// token, punctuation pulled back onto the token before it, a token that
-// would cross the wrap width moved to the next line.
+// token, punctuation and tokens that touched theirs in the input pulled back
+// onto the token before, a token that would cross the wrap width moved to
+// the next line.
 void CEditorWindow::LayOutTokens()
 {
     const QFontMetrics metrics(m_font);
@@ -191,8 +191,8 @@ void CEditorWindow::LayOutTokens()
             y += m_nLineHeight;
             x = 0;
         }
-        // Punctuation that starts a line stays in view.
-        const int left = (token.GetKind() == TOKEN_PUNCT && x > 0) ? x - m_nCharWidth : x;
+        // A token that starts a line stays in view.
+        const int left = (AttachesToPrevious(token) && x > 0) ? x - m_nCharWidth : x;
         token.SetRect({left, y, left + width, y + metrics.height()});
         x = left + width + m_nCharWidth;
     }
@@ -401,7 +401,7 @@ void CEditorWindow::ChooseSynonym(int member, int slot)
     const CSynonymGroup* group = m_pSynonymList->GetGroup(token->GetGroup(slot));
     if (!group || member < 0 || member >= group->GetMemberCount())
         return;
-    token->SetTextKeepCase(group->GetMember(member));
+    m_pProcessor->ReplaceWord(m_selection.front(), group->GetMember(member));
     m_bNeedLayout = true;
     RepaintNow();
 }

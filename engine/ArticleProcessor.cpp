@@ -86,37 +86,56 @@ bool IsSeparator(char c)
 
 } // namespace
 
+// A token touches the one before it when no space and no line break stand
+// between them; the first token of the text and the first after a line
+// break never do.
 void CArticleProcessor::Tokenize(const std::string& text)
 {
     const std::string_view all(text);
     std::size_t wordStart = 0;
+    bool touches = false; // whether the next token touches the last one
     for (std::size_t i = 0; i < all.size(); ++i) {
         const char c = all[i];
         if (!IsSeparator(c))
             continue;
-        if (i > wordStart)
-            AddToken(all.substr(wordStart, i - wordStart));
+        if (i > wordStart) {
+            AppendToken(all.substr(wordStart, i - wordStart), touches);
+            touches = true;
+        }
         if (c == '\r') {
             ++i; // the LF of CR LF, whatever the byte is
-            AddToken(NEWLINE_TOKEN_TEXT);
-        } else if (c != ' ') {
-            AddToken(all.substr(i, 1));
+            AppendToken(NEWLINE_TOKEN_TEXT, false);
+            touches = false;
+        } else if (c == ' ') {
+            touches = false;
+        } else {
+            AppendToken(all.substr(i, 1), touches);
+            touches = true;
         }
         wordStart = i + 1;
     }
     if (all.size() > wordStart)
-        AddToken(all.substr(wordStart));
+        AppendToken(all.substr(wordStart), touches);
 }
 
 void CArticleProcessor::AddToken(std::string_view text)
 {
+    AppendToken(text, false);
+}
+
+void CArticleProcessor::AppendToken(std::string_view text, bool touchesPrevious)
+{
+    // Also after the text "<newLine>" typed in an article.
+    if (m_nTokenCount == 0 || m_tokens[static_cast<std::size_t>(m_nTokenCount) - 1].GetKind() == TOKEN_NEWLINE)
+        touchesPrevious = false;
     if (static_cast<std::size_t>(m_nTokenCount) < m_tokens.size())
-        m_tokens[static_cast<std::size_t>(m_nTokenCount)].Reset(text);
+        m_tokens[static_cast<std::size_t>(m_nTokenCount)].Reset(text, touchesPrevious);
     else
-        m_tokens.emplace_back(std::string(text));
+        m_tokens.emplace_back(std::string(text), touchesPrevious);
     const auto kind = m_tokens[static_cast<std::size_t>(m_nTokenCount)].GetKind();
     ++m_nTokenCount;
-    m_nTextLength += static_cast<int>(text.size()) + ((kind == TOKEN_WORD || kind == TOKEN_SYMBOL) ? 1 : 0);
+    const bool spaceBefore = (kind == TOKEN_WORD || kind == TOKEN_SYMBOL) && !touchesPrevious;
+    m_nTextLength += static_cast<int>(text.size()) + (spaceBefore ? 1 : 0);
 }
 
 void CArticleProcessor::Clear()

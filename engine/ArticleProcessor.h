@@ -33,6 +33,7 @@ public:
     // Tokenizes text (up to its first NUL byte) as LoadArticle does with a
     // file's content, links protected.
     void LoadText(std::string text);
+    // Appends a token that does not touch the one before it.
     void AddToken(std::string_view text);
     void Clear();
     int GetTokenCount() const { return m_nTokenCount; }
@@ -69,11 +70,18 @@ public:
                     int level, int copies);
 
     // Draws attempts candidate positions (with replacement) and replaces
-    // each drawn word that is not ignored by a synonym, keeping its capital.
+    // each drawn word by a synonym, keeping its capital. A drawn word that
+    // is ignored, or capitalised inside a sentence, stays: the attempt is
+    // spent.
     void ReplaceRandomWords(int attempts);
 
-    // Replacement attempts per copy: (N - 1) div 100 hundreds of candidates,
-    // times 15 per level.
+    // Replaces token index's text, keeping its capital. When that changed
+    // the text and the token before is the article "a" or "an", the article
+    // is made to agree with the new text.
+    void ReplaceWord(int index, const std::string& newText);
+
+    // Replacement attempts per copy: level x 15 per cent of the candidates,
+    // rounded up.
     static int ReplacementAttempts(int candidates, int level);
     // The name of copy k: outputPath itself for a single copy, otherwise
     // "name (copy #k).ext" with the last four characters kept as the ending.
@@ -99,8 +107,10 @@ public:
     CRandomGenerator& Random() { return m_random; }
 
 private:
+    static bool IsCapitalisedInSentence(const CWordToken& word, const CWordToken* before);
     std::string ProtectHyperlinks(const std::string& text, const std::string& prefix);
     void Tokenize(const std::string& text);
+    void AppendToken(std::string_view text, bool touchesPrevious);
 
     CRandomGenerator m_random;
     // The first m_nTokenCount entries are the article; the rest are kept

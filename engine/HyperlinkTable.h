@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-inline constexpr int HYPERLINK_CAPACITY = 5000;
+// A placeholder carries five digits of its number: 0 to 99,999.
+inline constexpr int HYPERLINK_CAPACITY = 100000;
 inline constexpr int HYPERLINK_PLACEHOLDER_LENGTH = 17;
 
 // The links taken out of articles while they are rewritten. One table serves
@@ -19,6 +20,8 @@ public:
     int Add(std::string link);
     const std::string& Get(int index) const { return m_links[static_cast<std::size_t>(index)]; }
     void Clear() { m_links.clear(); }
+    // Forgets every entry from index count on.
+    void Truncate(int count);
 
     static std::string Placeholder(int index);
 

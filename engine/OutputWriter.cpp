@@ -4,6 +4,7 @@
 #include "engine/FileIo.h"
 #include "engine/HyperlinkTable.h"
 #include "engine/MessageSink.h"
+#include "engine/Utf8.h"
 
 #include <algorithm>
 #include <cstring>
@@ -13,6 +14,8 @@
 namespace {
 
 constexpr std::string_view HTML_START = "<html><head></head><body>";
+constexpr std::string_view HTML_HEAD_OPEN = "<html><head>";
+constexpr std::string_view UTF8_CHARSET = "<meta charset=\"utf-8\">";
 constexpr std::string_view HTML_END = "</body></html>";
 constexpr std::string_view PLACEHOLDER_MARK = "HYPERLINK000";
 const std::string NO_TEXT;
@@ -128,6 +131,14 @@ private:
     bool m_bHtml;
     std::vector<bool> m_inChain;
 };
+
+// A page that holds UTF-8 text beyond ASCII says so, so that browsers do
+// not read it in a legacy encoding; any other page is left as it is.
+void DeclareUtf8(std::string& page)
+{
+    if (Utf8::HasHighByte(page) && Utf8::IsValid(page))
+        page.insert(HTML_HEAD_OPEN.size(), UTF8_CHARSET);
+}
 
 // --- composing the output ------------------------------------------------------
 
@@ -283,7 +294,7 @@ private:
         switch (token.GetKind()) {
         case TOKEN_WORD:
         case TOKEN_SYMBOL:
-            if (!m_out.Empty() && m_out.Back() != '\n')
+            if (!token.TouchesPrevious() && !m_out.Empty() && m_out.Back() != '\n')
                 m_out.Append(" ");
             m_out.Append(token.GetText());
             m_bAfterInsert = false;
@@ -393,12 +404,15 @@ std::string CArticleProcessor::ComposeOutput(const InsertList& inserts, int head
     std::size_t expectedLength = static_cast<std::size_t>(m_nTextLength) + HTML_START.size() + HTML_END.size();
     for (const auto& insert : inserts)
         expectedLength += insert.size() + 16;
-    std::string composed = COutputComposer(m_tokens, m_nTokenCount, inserts, headerLine, html).Compose(expectedLength);
-    if (composed.find(PLACEHOLDER_MARK) == std::string::npos)
-        return composed;
-    std::string out;
-    out.reserve(composed.size() + composed.size() / 4);
-    CLinkRestorer(html).Expand(composed, out);
+    std::string out = COutputComposer(m_tokens, m_nTokenCount, inserts, headerLine, html).Compose(expectedLength);
+    if (out.find(PLACEHOLDER_MARK) != std::string::npos) {
+        std::string restored;
+        restored.reserve(out.size() + out.size() / 4);
+        CLinkRestorer(html).Expand(out, restored);
+        out = std::move(restored);
+    }
+    if (html)
+        DeclareUtf8(out);
     return out;
 }
 

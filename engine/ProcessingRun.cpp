@@ -1,5 +1,6 @@
 #include "engine/ProcessingRun.h"
 
+#include "engine/HyperlinkTable.h"
 #include "engine/Inserts.h"
 
 #include <utility>
@@ -18,18 +19,25 @@ void CProcessingRun::Begin(ProcessingOptions& options)
     m_options = options;
     m_inserts = BuildInsertList(options);
     m_nHeaderLine = options.m_bHeaderBelowTitle ? 1 : 0;
+    m_nLinksKept = g_hyperlinks.GetCount();
+}
+
+void CProcessingRun::BeginInput()
+{
+    g_hyperlinks.Truncate(m_nLinksKept);
+    GenerateInserts(m_inserts, m_options);
 }
 
 bool CProcessingRun::ProcessInput(const std::string& inputPath, const std::string& outputPath)
 {
-    GenerateInserts(m_inserts, m_options);
+    BeginInput();
     return m_processor.ProcessFile(inputPath, outputPath, m_inserts, m_nHeaderLine, m_options.m_nLevel,
                                    m_options.m_nCopies) == 1;
 }
 
 bool CProcessingRun::ProcessInputContent(std::string content, const std::string& outputPath)
 {
-    GenerateInserts(m_inserts, m_options);
+    BeginInput();
     return m_processor.ProcessText(std::move(content), outputPath, m_inserts, m_nHeaderLine, m_options.m_nLevel,
                                    m_options.m_nCopies) == 1;
 }

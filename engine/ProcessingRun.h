@@ -25,8 +25,10 @@ public:
     void Begin(ProcessingOptions& options);
 
     // Automatic mode: rewrites inputPath into outputPath at the run's level
-    // and copies. Fresh generated paragraphs are drawn first. Returns true
-    // when the input was processed.
+    // and copies. Fresh generated paragraphs are drawn first, and the links
+    // of the input before are forgotten (its copies are written by then), so
+    // that every input has the whole link table. Returns true when the input
+    // was processed.
     bool ProcessInput(const std::string& inputPath, const std::string& outputPath);
     // The same for an input already read (empty content: unreadable or
     // empty file).
@@ -56,8 +58,13 @@ public:
     static std::string ResultLine(bool done, const std::string& name);
 
 private:
+    void BeginInput();
+
     CArticleProcessor m_processor;
     ProcessingOptions m_options;
     InsertList m_inserts;
     int m_nHeaderLine = 0;
+    // The links that were in the table when the run began (those of the
+    // manual-edit articles) stay for the whole run.
+    int m_nLinksKept = 0;
 };

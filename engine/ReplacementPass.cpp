@@ -2,10 +2,12 @@
 
 #include "engine/ExceptionList.h"
 #include "engine/FileIo.h"
+#include "engine/IndefiniteArticle.h"
 #include "engine/TextUtil.h"
 #include "engine/WordIndex.h"
 #include "synonyms/SynonymList.h"
 
+#include <cstdint>
 #include <utility>
 
 int CArticleProcessor::BuildCandidates()
@@ -13,10 +15,15 @@ int CArticleProcessor::BuildCandidates()
     if (m_nTokenCount == 0)
         return 0;
     std::string lowered;
+    const CWordToken* lastNonSymbol = nullptr;
     for (int i = 0; i < m_nTokenCount; ++i) {
         CWordToken& token = m_tokens[static_cast<std::size_t>(i)];
+        const CWordToken* before = lastNonSymbol;
+        if (token.GetKind() != TOKEN_SYMBOL)
+            lastNonSymbol = &token;
         if (token.GetKind() != TOKEN_WORD)
             continue;
+        token.SetCapitalisedInSentence(IsCapitalisedInSentence(token, before));
         // Both lists look the word up lower-cased: lower and hash it once.
         lowered.assign(token.GetText());
         for (char& c : lowered)
@@ -31,12 +38,25 @@ int CArticleProcessor::BuildCandidates()
     return m_candidates.empty() ? 0 : 1;
 }
 
+// A word that begins with a capital A-Z while its sentence goes on (the
+// nearest token before it that is not a symbol is a word, a comma or a
+// semicolon) is a name or part of a title, not a sentence start.
+bool CArticleProcessor::IsCapitalisedInSentence(const CWordToken& word, const CWordToken* before)
+{
+    const std::string& text = word.GetText();
+    if (text.empty() || text[0] < 'A' || text[0] > 'Z' || !before)
+        return false;
+    if (before->GetKind() == TOKEN_WORD)
+        return true;
+    const std::string& mark = before->GetText();
+    return before->GetKind() == TOKEN_PUNCT && (mark == "," || mark == ";");
+}
+
 int CArticleProcessor::ReplacementAttempts(int candidates, int level)
 {
-    // The hundredth is the single-precision 0.01, a hair below one hundredth:
-    // 100 candidates give no whole hundred, 101 give one.
-    const double hundreds = static_cast<double>(candidates) * static_cast<double>(0.01f);
-    return static_cast<int>(hundreds) * level * 15;
+    // level x 15 per cent of the candidates, rounded up.
+    const std::int64_t scaled = static_cast<std::int64_t>(candidates) * level * 15;
+    return static_cast<int>((scaled + 99) / 100);
 }
 
 std::string CArticleProcessor::CopyName(const std::string& outputPath, int k, int copies)
@@ -54,11 +74,28 @@ void CArticleProcessor::ReplaceRandomWords(int attempts)
         return;
     for (int attempt = 0; attempt < attempts; ++attempt) {
         const int drawn = m_random.RandomIndex(candidates);
-        CWordToken& token = m_tokens[static_cast<std::size_t>(m_candidates[static_cast<std::size_t>(drawn)])];
-        if (token.IsIgnored())
+        const int index = m_candidates[static_cast<std::size_t>(drawn)];
+        const CWordToken& token = m_tokens[static_cast<std::size_t>(index)];
+        if (token.IsIgnored() || token.IsCapitalisedInSentence())
             continue;
-        token.SetTextKeepCase(m_pSynonyms->PickSynonym(token));
+        ReplaceWord(index, m_pSynonyms->PickSynonym(token));
     }
+}
+
+void CArticleProcessor::ReplaceWord(int index, const std::string& newText)
+{
+    CWordToken* token = GetToken(index);
+    if (!token)
+        return;
+    const std::string oldText = token->GetText();
+    token->SetTextKeepCase(newText);
+    if (token->GetText() == oldText)
+        return;
+    CWordToken* article = GetToken(index - 1);
+    if (!article || article->GetKind() != TOKEN_WORD || !IndefiniteArticle::IsArticle(article->GetText()))
+        return;
+    if (const auto agreeing = IndefiniteArticle::AgreeingWith(article->GetText(), token->GetText()))
+        article->SetText(*agreeing);
 }
 
 int CArticleProcessor::ProcessFile(const std::string& inputPath, const std::string& outputPath,

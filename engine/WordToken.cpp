@@ -5,13 +5,14 @@
 #include <algorithm>
 #include <utility>
 
-CWordToken::CWordToken(std::string text)
+CWordToken::CWordToken(std::string text, bool touchesPrevious)
     : m_strText(std::move(text))
     , m_nKind(KindOf(m_strText))
+    , m_bTouchesPrevious(touchesPrevious)
 {
 }
 
-void CWordToken::Reset(std::string_view text)
+void CWordToken::Reset(std::string_view text, bool touchesPrevious)
 {
     m_rect = {};
     m_strText.assign(text);
@@ -19,6 +20,8 @@ void CWordToken::Reset(std::string_view text)
     m_nHeadGroup = -1;
     m_groups.clear();
     m_bIgnored = false;
+    m_bTouchesPrevious = touchesPrevious;
+    m_bCapitalisedInSentence = false;
 }
 
 TokenKind CWordToken::KindOf(const std::string& text)

@@ -27,14 +27,15 @@ struct TokenRect
 
 // One token of an article: a word, a punctuation mark, another symbol or a
 // line break. Its kind is fixed from its text when it is made and stays the
-// same when the text is later replaced.
+// same when the text is later replaced; so does whether it touched the token
+// before it in the input (no space or line break between them).
 class CWordToken
 {
 public:
-    explicit CWordToken(std::string text);
+    explicit CWordToken(std::string text, bool touchesPrevious = false);
 
     // Makes the token a fresh token of text, reusing its storage.
-    void Reset(std::string_view text);
+    void Reset(std::string_view text, bool touchesPrevious = false);
 
     static TokenKind KindOf(const std::string& text);
 
@@ -45,6 +46,8 @@ public:
     // Replaces the text; a text that began with a capital A-Z passes that
     // capital on to the new text's first letter.
     void SetTextKeepCase(const std::string& newText);
+    // Replaces the text exactly.
+    void SetText(const std::string& newText) { m_strText = newText; }
 
     bool HasSynonyms() const { return !m_groups.empty() || m_nHeadGroup != -1; }
     int GetGroupCount() const { return static_cast<int>(m_groups.size()); }
@@ -57,6 +60,14 @@ public:
     bool IsIgnored() const { return m_bIgnored; }
     void SetIgnored(bool ignored) { m_bIgnored = ignored; }
 
+    // Written without the space that otherwise goes before a word or symbol.
+    bool TouchesPrevious() const { return m_bTouchesPrevious; }
+
+    // A capitalised word in running text (a name, a title-case heading): the
+    // automatic pass leaves it as it is.
+    bool IsCapitalisedInSentence() const { return m_bCapitalisedInSentence; }
+    void SetCapitalisedInSentence(bool capitalised) { m_bCapitalisedInSentence = capitalised; }
+
     void SetRect(const TokenRect& rect) { m_rect = rect; }
     const TokenRect& GetRect() const { return m_rect; }
 
@@ -67,4 +78,6 @@ private:
     int m_nHeadGroup = -1;
     std::vector<int> m_groups;
     bool m_bIgnored = false;
+    bool m_bTouchesPrevious = false;
+    bool m_bCapitalisedInSentence = false;
 };

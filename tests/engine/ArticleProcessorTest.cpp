@@ -67,6 +67,50 @@ TEST_F(ArticleProcessorTest, SplitsTextIntoTokens)
         EXPECT_EQ(TokensOf(c.text), c.tokens) << c.name;
 }
 
+// Which tokens touched the one before them in the input: written "T" for a
+// touching token and "_" for one after a space or a line break, or first.
+TEST_F(ArticleProcessorTest, RecordsWhichTokensTouchTheOneBefore)
+{
+    const auto touches = [](const std::string& text) {
+        CArticleProcessor processor(nullptr, nullptr);
+        processor.LoadText(text);
+        std::string marks;
+        for (int i = 0; i < processor.GetTokenCount(); ++i)
+            marks += processor.GetToken(i)->TouchesPrevious() ? 'T' : '_';
+        return marks;
+    };
+    const struct {
+        const char* text;
+        const char* marks;
+    } cases[] = {
+        {"carry-on", "_TT"},
+        {"carry - on", "___"},
+        {"$15,000 and 3.4", "_TT__TT"},
+        {"10:30 on 12/05/2024", "_TT__TTTT"},
+        {"\"Can I play now?\"", "_T___TT"},
+        {"e.g. (see)", "_TTT_TT"},
+        {"user@example.com", "_TT"},
+        {"end.\r\nNext", "_T__"},
+        {"a  b", "__"},
+        {"x <newLine>y", "__"},
+        {"x <newLine>-y", "___T"},
+        {"see http://a.example/b,c", "__TT"},
+        {"caf\xC3\xA9-bar", "_TT"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(touches(c.text), c.marks) << c.text;
+}
+
+TEST_F(ArticleProcessorTest, TokensAddedOneByOneDoNotTouch)
+{
+    CArticleProcessor processor(nullptr, nullptr);
+    processor.AddToken("carry");
+    processor.AddToken("-");
+    processor.AddToken("on");
+    for (int i = 0; i < processor.GetTokenCount(); ++i)
+        EXPECT_FALSE(processor.GetToken(i)->TouchesPrevious()) << i;
+}
+
 TEST_F(ArticleProcessorTest, LinksBecomePlaceholders)
 {
     EXPECT_EQ(TokensOf("see http://a/b,more now"),
@@ -105,9 +149,10 @@ TEST_F(ArticleProcessorTest, NumberingContinuesAcrossArticlesUntilCleared)
 
 TEST_F(ArticleProcessorTest, FullTableLeavesFurtherLinksInTheText)
 {
+    ASSERT_EQ(HYPERLINK_CAPACITY, 100000);
     for (int i = 0; i < HYPERLINK_CAPACITY - 1; ++i)
         g_hyperlinks.Add("http://filler");
-    EXPECT_EQ(TokensOf("http://last http://beyond"), (Tokens{{"HYPERLINK00004999", W}, {"http", W}, {":", P},
+    EXPECT_EQ(TokensOf("http://last http://beyond"), (Tokens{{"HYPERLINK00099999", W}, {"http", W}, {":", P},
                                                             {"/", S}, {"/", S}, {"beyond", W}}));
     EXPECT_EQ(g_hyperlinks.GetCount(), HYPERLINK_CAPACITY);
 }
@@ -134,10 +179,10 @@ TEST_F(ArticleProcessorTest, TextLengthCountsASpaceBeforeWordsAndSymbols)
 {
     CArticleProcessor processor(nullptr, nullptr);
     processor.LoadText("Hi, (you).\r\n");
-    // Hi+1, ",", "("+1, you+1, ")"+1, ".", "<newLine>"
-    EXPECT_EQ(processor.GetTextLength(), 3 + 1 + 2 + 4 + 2 + 1 + 9);
+    // Hi+1, ",", "("+1, you and ")" touching the token before, ".", "<newLine>"
+    EXPECT_EQ(processor.GetTextLength(), 3 + 1 + 2 + 3 + 1 + 1 + 9);
     processor.GetToken(0)->SetTextKeepCase("Hello");
-    EXPECT_EQ(processor.GetTextLength(), 22);
+    EXPECT_EQ(processor.GetTextLength(), 20);
     processor.Clear();
     EXPECT_EQ(processor.GetTextLength(), 0);
     EXPECT_EQ(processor.GetTokenCount(), 0);

@@ -1,7 +1,9 @@
 #include "engine/ArticleProcessor.h"
 
 #include "TestSupport.h"
+#include "engine/ExceptionList.h"
 #include "engine/HyperlinkTable.h"
+#include "synonyms/SynonymList.h"
 
 #include <gtest/gtest.h>
 
@@ -75,11 +77,81 @@ TEST_F(OutputWriterTest, TitleAndHeaderEdgeCases)
         {"text mode never writes heading tags", "A <p>\r\nB", {"", "", ""}, 0, false, "A <p>\r\nB"},
         {"line breaks right after an insert add no CR LF", "One. Two.\r\n\r\nThree.", {"", "", "", "X"}, 0, false,
          "One. Two.\r\n\r\nX\r\n\r\nThree."},
-        {"symbols stand between spaces", "a-b \"c\" 5%", {"", "", ""}, 0, false, "a - b \" c \" 5 %"},
+        {"symbols keep their spacing", "a-b \"c\" 5% x - y ( z )", {"", "", ""}, 0, false,
+         "a-b \"c\" 5% x - y ( z )"},
         {"empty article body, footer only", "Title", {"", "", "F"}, 0, false, "Title\r\n\r\nF\r\n\r\n"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Compose(c.article, c.inserts, c.headerLine, c.html), c.expected) << c.name;
+}
+
+// An article full of everyday text: at level 0 the text output is the
+// article itself, byte for byte, and the page is the golden one.
+TEST_F(OutputWriterTest, EverydayTextComesOutAsTyped)
+{
+    const std::string article = ReadBytes(TestDataPath("writer/everyday-cases.txt"));
+    CSynonymList synonyms;
+    ASSERT_TRUE(synonyms.LoadDefault());
+    CExceptionList ignoreList;
+    for (const char* ending : {".txt", ".htm"}) {
+        CArticleProcessor processor(&synonyms, &ignoreList, &messages);
+        const std::string output = folder.File(std::string("out") + ending);
+        ASSERT_EQ(processor.ProcessFile(TestDataPath("writer/everyday-cases.txt"), output, {"", "", ""}, 0, 0, 1), 1);
+        const std::string expected =
+            std::string(ending) == ".txt" ? article : ReadBytes(TestDataPath("writer/everyday-cases.htm"));
+        EXPECT_EQ(ReadBytes(output), expected) << ending;
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// What the text output does not keep: spaces before punctuation, runs of
+// spaces, spaces at the ends of lines.
+TEST_F(OutputWriterTest, TextOutputNormalisesSpaces)
+{
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"word ,next", "word,next"},
+        {"Really ?", "Really?"},
+        {"a   b", "a b"},
+        {"  indented\r\nline  \r\n", "indented\r\nline\r\n"},
+        {"x \" y \"", "x \" y \""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Compose(c.text, {"", "", ""}, 0, false), c.expected) << c.text;
+}
+
+TEST_F(OutputWriterTest, TouchingTokensStayTogetherAroundInserts)
+{
+    EXPECT_EQ(Compose("One.Two", {"", "", "", "B"}, 0, true), "<html><head></head><body><h2> One.<p>B</p>Two</body></html>");
+    EXPECT_EQ(Compose("Title\r\n-x", {"H", "", ""}, 1, true), "<html><head></head><body><h2> Title</h2>H -x</body></html>");
+}
+
+// Pages that hold UTF-8 beyond ASCII declare it; everything else keeps
+// the plain head.
+TEST_F(OutputWriterTest, PagesDeclareUtf8WhenTheyHoldIt)
+{
+    const std::string plainHead = "<html><head></head><body>";
+    const std::string utf8Head = "<html><head><meta charset=\"utf-8\"></head><body>";
+    const struct {
+        const char* name;
+        std::string article;
+        InsertList inserts;
+        std::string head;
+    } cases[] = {
+        {"ASCII only", "Plain words", {"", "", ""}, plainHead},
+        {"UTF-8 text", "Caf\xC3\xA9 \xE2\x80\x94 open", {"", "", ""}, utf8Head},
+        {"Latin-1 text", "Caf\xE9 open", {"", "", ""}, plainHead},
+        {"UTF-8 and one Latin-1 byte", "Caf\xC3\xA9 and caf\xE9", {"", "", ""}, plainHead},
+        {"UTF-8 in an insert", "Plain words", {"Caf\xC3\xA9", "", ""}, utf8Head},
+    };
+    for (const auto& c : cases) {
+        const std::string page = Compose(c.article, c.inserts, 0, true);
+        EXPECT_EQ(page.substr(0, c.head.size()), c.head) << c.name;
+        EXPECT_EQ(page.find("<meta"), page.rfind("<meta")) << c.name;
+    }
+    EXPECT_EQ(Compose("Caf\xC3\xA9", {"", "", ""}, 0, false), "Caf\xC3\xA9");
 }
 
 TEST_F(OutputWriterTest, TextBlocksFollowSentenceEndsAtTheirSteps)
@@ -88,8 +160,8 @@ TEST_F(OutputWriterTest, TextBlocksFollowSentenceEndsAtTheirSteps)
     // at or after tokens 10 and 20; the third block's turn never comes.
     std::string article;
     for (int sentence = 0; sentence < 6; ++sentence)
-        article += "w w w w.";
-    ASSERT_EQ(article.size(), 48u);
+        article += "w w w w. ";
+    ASSERT_EQ(article.size(), 54u);
     const std::string out = Compose(article, {"", "", "", "B1", "B2", "B3"}, 0, true);
     EXPECT_EQ(out, "<html><head></head><body><h2> w w w w. w w w w. w w w w.<p>B1</p> w w w w. w w w w.<p>B2</p>"
                    " w w w w.<p>B3</p></body></html>");
@@ -101,7 +173,7 @@ TEST_F(OutputWriterTest, EveryBlockAppearsOnceInOrder)
     // reaches, so it comes just before the footer.
     std::string article;
     for (int sentence = 0; sentence < 5; ++sentence)
-        article += "w w w.";
+        article += "w w w. ";
     const std::string text = Compose(article, {"", "M", "F", "B1", "B2"}, 0, false);
     EXPECT_EQ(text, "w w w. w w w. w w w.\r\n\r\nB1\r\n\r\nM\r\n\r\nw w w. w w w.\r\n\r\nB2\r\n\r\nF\r\n\r\n");
 

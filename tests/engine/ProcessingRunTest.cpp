@@ -69,3 +69,29 @@ TEST(ProcessingRun, BlankHeaderIsStoredEmptyAndGeneratedForEveryInput)
     EXPECT_FALSE(Exists(folder.File("b.htm")));
     EXPECT_TRUE(messages.shown.empty());
 }
+
+// Links of the articles loaded before the run (the manual-edit ones) stay;
+// every input of the run starts right after them.
+TEST(ProcessingRun, EveryInputStartsAfterTheLinksKeptFromBefore)
+{
+    ClearHyperlinks();
+    g_hyperlinks.Add("http://kept.example/0");
+    TempFolder folder;
+    CSynonymList synonyms;
+    synonyms.LoadFromData("quick/fast");
+    CExceptionList ignore;
+    ProcessingOptions options;
+    options.m_nLevel = 0;
+    CProcessingRun run(&synonyms, &ignore, nullptr);
+    run.Begin(options);
+    const std::string out = folder.Path().string() + "/";
+    EXPECT_TRUE(run.ProcessInput(folder.Write("a.txt", "quick http://a.example/1 http://a.example/2"), out + "a.txt"));
+    EXPECT_EQ(g_hyperlinks.GetCount(), 3);
+    EXPECT_TRUE(run.ProcessInputContent("quick http://b.example/1", out + "b.txt"));
+    ASSERT_EQ(g_hyperlinks.GetCount(), 2);
+    EXPECT_EQ(g_hyperlinks.Get(0), "http://kept.example/0");
+    EXPECT_EQ(g_hyperlinks.Get(1), "http://b.example/1");
+    EXPECT_EQ(ReadBytes(out + "a.txt"), "quick http://a.example/1 http://a.example/2");
+    EXPECT_EQ(ReadBytes(out + "b.txt"), "quick http://b.example/1");
+    ClearHyperlinks();
+}

@@ -54,6 +54,7 @@ private slots:
     void unwritableOutputIsReportedByMessage();
     void manualEditWithoutEditedArticlesFailsEveryInput();
     void newWorkNumbersLinksFromZeroAgain();
+    void everyLinkOfManyLinkedArticlesIsIntact();
 
 private:
     void GoToSummary(const char* choice, const char* format, const QString& copies);
@@ -301,12 +302,49 @@ void WizardProcessTest::manualEditWithoutEditedArticlesFailsEveryInput()
 void WizardProcessTest::newWorkNumbersLinksFromZeroAgain()
 {
     WriteBytes(m_files.In(QStringLiteral("a.txt")), "Garden news\r\nA big house at http://example.com/x today.\r\n");
+    WriteBytes(m_files.In(QStringLiteral("c.txt")), "Plain words\r\nSee http://example.com/y now.\r\n");
     GoToSummary("level1", "formatTxt", QStringLiteral("1"));
     Click(m_pWizard, "processButton");
     QVERIFY(ReadBytes(m_files.Out(QStringLiteral("a.txt"))).contains("http://example.com/x"));
+    // Each input starts with an empty table: only the last input's link is left.
     QCOMPARE(g_hyperlinks.GetCount(), 1);
+    QCOMPARE(g_hyperlinks.Get(0), "http://example.com/y");
     Click(m_pWizard, "processButton"); // "New work"
     QCOMPARE(g_hyperlinks.GetCount(), 0);
+}
+
+// Far more links in a run than the table of one input needs: every input
+// has the whole table, and every link comes back intact in every copy.
+void WizardProcessTest::everyLinkOfManyLinkedArticlesIsIntact()
+{
+    std::vector<QStringList> links(3);
+    const QStringList names = {"a.txt", "B.txt", "c.txt"};
+    for (int k = 0; k < 3; ++k) {
+        QByteArray article = "Linked news\r\n";
+        for (int i = 0; i < 1800; ++i) {
+            const QString link = QStringLiteral("https://example.com/%1/page-%2.html?ref=%3").arg(k).arg(i).arg(i * 7);
+            links[k] << link;
+            article += "A big house, see " + link.toLatin1() + " and a quick home.\r\n";
+        }
+        WriteBytes(m_files.In(names[k]), article);
+    }
+    GoToSummary("level5", "formatHtm", QStringLiteral("2"));
+    Click(m_pWizard, "processButton");
+    QVERIFY(m_pPrompts->messages.isEmpty());
+    for (int k = 0; k < 3; ++k) {
+        for (int copy = 1; copy <= 2; ++copy) {
+            const QString name = names[k].left(names[k].size() - 4) + QStringLiteral(" (copy #%1).htm").arg(copy);
+            const QByteArray page = ReadBytes(m_files.Out(name));
+            QVERIFY2(!page.contains("HYPERLINK"), qPrintable(name));
+            int found = 0;
+            for (const QString& link : links[k]) {
+                const QByteArray anchor =
+                    "<a href=\"" + link.toLatin1() + "\" target=\"_blank\">" + link.toLatin1() + "</a>";
+                found += page.contains(anchor) ? 1 : 0;
+            }
+            QCOMPARE(found, links[k].size());
+        }
+    }
 }
 
 QTEST_MAIN(WizardProcessTest)
