@@ -22,6 +22,7 @@
 
 #include "engine/ArticleProcessor.h"
 #include "engine/ExceptionList.h"
+#include "engine/IndefiniteArticle.h"
 #include "engine/TickClock.h"
 #include "engine/WordToken.h"
 #include "synonyms/DefaultSynonyms.h"
@@ -421,6 +422,10 @@ void CollectChanges(const CArticleProcessor& processor, const std::vector<std::s
         const auto k = static_cast<std::size_t>(i);
         if (processor.GetToken(i)->GetKind() != TOKEN_WORD || current[k] == original[k])
             continue;
+        // An "a" that became "an" (or back) follows the word replaced after
+        // it, which the sample shows in its sentence: it is not a replacement.
+        if (IndefiniteArticle::IsArticle(original[k]) && IndefiniteArticle::IsArticle(current[k]))
+            continue;
         int first = i;
         while (first > 0 && !EndsSentence(*processor.GetToken(first - 1)))
             --first;
@@ -523,6 +528,7 @@ int main(int argc, char** argv)
     int measured = 0;
     std::vector<Replacement> changes;
     long long attemptsMade = 0;
+    int articlesChanged = 0;
 
     std::printf("%-28s %7s %7s %7s%s\n", "article", "words", "known", "known%",
                 options.sample > 0 ? "  attempts  changed" : "");
@@ -556,6 +562,8 @@ int main(int argc, char** argv)
             attemptsMade += attempts;
             const std::size_t before = changes.size();
             CollectChanges(processor, original, name, changes);
+            if (changes.size() > before)
+                ++articlesChanged;
             char buffer[40];
             std::snprintf(buffer, sizeof buffer, "  %8d  %7zu", attempts, changes.size() - before);
             sampleColumns = buffer;
@@ -577,6 +585,8 @@ int main(int argc, char** argv)
     if (options.sample > 0) {
         std::cout << "\nReplacement sample\n";
         std::cout << "  attempts made: " << attemptsMade << ", words changed: " << changes.size() << "\n";
+        std::cout << "  articles changed: " << articlesChanged << " of " << measured << " ("
+                  << Percent(articlesChanged, measured) << ")\n";
         std::mt19937 generator(seed);
         const auto picked = DrawIndices(changes.size(), static_cast<std::size_t>(options.sample), generator);
         if (picked.size() < static_cast<std::size_t>(options.sample))
