@@ -85,8 +85,8 @@ void ManualEditPagesTest::init()
 {
     ClearSettings();
     QVERIFY(m_files.Reset());
-    WriteBytes(m_files.In(QStringLiteral("a.txt")), "First title\r\nA big house.\r\n");
-    WriteBytes(m_files.In(QStringLiteral("B.txt")), "Second title\r\nSee http://example.com/page for a big house.\r\n");
+    WriteBytes(m_files.In(QStringLiteral("a.txt")), "First title\r\nA humid house.\r\n");
+    WriteBytes(m_files.In(QStringLiteral("B.txt")), "Second title\r\nSee http://example.com/page for a humid house.\r\n");
     WriteBytes(m_files.In(QStringLiteral("c.txt")), "Third title\r\nA small house.\r\n");
     ClearHyperlinks();
     m_pPrompts = new CScriptedPrompts;
@@ -173,7 +173,7 @@ void ManualEditPagesTest::pagesAreKeptUntilTheInputChoiceChanges()
     GoToManualPages();
     QCOMPARE(m_pPages->built, 3);
     CArticleProcessor* first = m_pPages->processors.at(0);
-    first->GetToken(TokenIndex(*first, "big"))->SetTextKeepCase("huge");
+    first->GetToken(TokenIndex(*first, "humid"))->SetTextKeepCase("little");
     while (m_pWizard->GetPage() != 3)
         Click(m_pWizard, "backButton");
     if (change == QLatin1String("level") || change == QLatin1String("level0")) {
@@ -197,7 +197,7 @@ void ManualEditPagesTest::pagesAreKeptUntilTheInputChoiceChanges()
     QCOMPARE(m_pWizard->GetPage(), 100);
     // A rebuild starts from the files again; otherwise the edit is kept.
     const CArticleProcessor* shown = m_pPages->processors.at(rebuilt ? 3 : 0);
-    QCOMPARE(TokenIndex(*shown, "huge") != -1, !rebuilt);
+    QCOMPARE(TokenIndex(*shown, "little") != -1, !rebuilt);
 }
 
 void ManualEditPagesTest::singleFileGivesOnePage()
@@ -221,13 +221,14 @@ void ManualEditPagesTest::runWritesTheEditedArticlesOnce()
     m_pWizard->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_pWizard));
     GoToManualPages();
-    // The user clicks "big" in the first article and picks a synonym.
+    // The user clicks "humid" (in one group of the built-in list) in the first
+    // article and picks a synonym.
     auto* page = qobject_cast<CPageManualEdit*>(Find<QStackedWidget>(m_pWizard, "pageArea")->currentWidget());
     QVERIFY(page);
     CEditorWindow* editor = page->Editor();
-    const TokenRect& big = m_pPages->processors.at(0)->GetToken(TokenIndex(*m_pPages->processors.at(0), "big"))->GetRect();
-    QTRY_VERIFY(big.right > big.left); // laid out when first painted
-    QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, QPoint(big.left + 1, big.top + 1));
+    const TokenRect& word = m_pPages->processors.at(0)->GetToken(TokenIndex(*m_pPages->processors.at(0), "humid"))->GetRect();
+    QTRY_VERIFY(word.right > word.left); // laid out when first painted
+    QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, QPoint(word.left + 1, word.top + 1));
     QVERIFY(editor->Menu());
     const QList<QAction*> items = editor->Menu()->actions();
     QVERIFY(items.size() > 4);
@@ -251,7 +252,7 @@ void ManualEditPagesTest::newWorkKeepsTheLinksOfEditedArticles()
     while (m_pWizard->GetPage() != 8)
         Click(m_pWizard, "nextButton");
     Click(m_pWizard, "processButton");
-    const QByteArray expected = "Second title\r\nSee http://example.com/page for a big house.\r\n";
+    const QByteArray expected = "Second title\r\nSee http://example.com/page for a humid house.\r\n";
     QCOMPARE(ReadBytes(m_files.Out(QStringLiteral("B.txt"))), expected);
     Click(m_pWizard, "processButton"); // "New work"
     QFile::remove(m_files.Out(QStringLiteral("B.txt")));
@@ -269,8 +270,8 @@ void ManualEditPagesTest::pagesFollowListChangesMadeMeanwhile()
     QVERIFY(QTest::qWaitForWindowExposed(m_pWizard));
     GoToManualPages();
     const CArticleProcessor* first = m_pPages->processors.at(0);
-    const CWordToken* big = first->GetToken(TokenIndex(*first, "big"));
-    QVERIFY(big->HasSynonyms());
+    const CWordToken* word = first->GetToken(TokenIndex(*first, "humid"));
+    QVERIFY(word->HasSynonyms());
     while (m_pWizard->GetPage() != 2)
         Click(m_pWizard, "backButton");
     Click(m_pWizard, "deleteAllButton");
@@ -278,7 +279,7 @@ void ManualEditPagesTest::pagesFollowListChangesMadeMeanwhile()
         Click(m_pWizard, "nextButton");
     // The same page, whose words no longer point at groups that are gone.
     QCOMPARE(m_pPages->built, 3);
-    QVERIFY(!big->HasSynonyms());
+    QVERIFY(!word->HasSynonyms());
 }
 
 QTEST_MAIN(ManualEditPagesTest)
