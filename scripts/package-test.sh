@@ -70,8 +70,8 @@ cli_rewrites() {
   {
     printf 'Garden notes\r\n'
     for line in $(seq 20); do
-      printf '%s\r\n' "The old house has a big garden and people say it is a quiet and beautiful place." \
-        "We often walk there in the morning because the air is fresh and the light is good."
+      printf '%s\r\n' "The old house has a huge garden, and nowadays it is especially wonderful in May." \
+        "We rarely walk there in the evening; maybe the light is better in the morning anyway."
     done
   } >"$work/articles/garden.txt"
   quillmere-cli --quiet --level 5 --seed 7 "$work/articles" "$work/out" >"$work/cli.out" &&
