@@ -111,7 +111,7 @@ void CBatchRun::FillIgnoreList()
         std::vector<std::optional<std::string>> firstLines(entries.size());
         const auto readRange = [&](std::size_t from, std::size_t to) {
             for (std::size_t k = from; k < to; ++k)
-                firstLines[k] = FileIo::ReadUpTo(entries[k].path, '\r');
+                firstLines[k] = FileIo::ReadFirstLine(entries[k].path);
         };
         const std::size_t half = entries.size() / 2;
         std::thread firstHalf(readRange, 0, half);

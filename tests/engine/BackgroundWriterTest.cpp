@@ -1,10 +1,12 @@
 #include "engine/BackgroundWriter.h"
 
+#include "FileSizeLimit.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 
 TEST(BackgroundWriter, WritesEveryFileHandedOver)
 {
@@ -44,4 +46,21 @@ TEST(BackgroundWriter, FailuresAreReportedForTheInputsAskedFor)
     writer.ReportAllFailures(messages);
     EXPECT_EQ(messages.shown, (std::vector<std::string>{failure, failure}));
     EXPECT_EQ(ReadBytes(folder.File("fine.txt")), "input 1");
+}
+
+// A write that the full disk cuts short leaves the earlier output as it was.
+TEST(BackgroundWriter, FailedWriteKeepsTheEarlierFile)
+{
+    TempFolder folder;
+    const std::string earlier = folder.Write("out.htm", "earlier run");
+    RecordingMessages messages;
+    {
+        CBackgroundWriter writer;
+        FileSizeLimit fullDisk(1024);
+        writer.Write(earlier, std::string(64 * 1024, 'x'));
+        writer.ReportAllFailures(messages);
+    }
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(ReadBytes(earlier), "earlier run");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
