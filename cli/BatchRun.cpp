@@ -164,7 +164,7 @@ bool CBatchRun::ProcessInputs()
         // the table can start empty for every input: a batch of thousands
         // of articles never runs out of its 5,000 entries.
         ClearHyperlinks();
-        const bool done = reader ? run.ProcessInputContent(reader->Take().value_or(std::string()), outputPath)
+        const bool done = reader ? run.ProcessInputContent(entries[k].path, reader->Take(), outputPath)
                                  : run.ProcessInput(entries[k].path, outputPath);
         allDone = allDone && done;
         writer.FinishInput();

@@ -4,6 +4,8 @@
 #include "engine/InsertList.h"
 #include "engine/ProcessingOptions.h"
 
+#include <optional>
+#include <set>
 #include <string>
 
 class CExceptionList;
@@ -21,20 +23,31 @@ public:
 
     // Clears header, middle and footer texts that hold only white space (in
     // options too, as the stored values), then builds the insert list and
-    // the header line the run uses.
+    // the header line the run uses, and notes the run's inputs.
     void Begin(ProcessingOptions& options);
 
     // Automatic mode: rewrites inputPath into outputPath at the run's level
     // and copies. Fresh generated paragraphs are drawn first. Returns true
-    // when the input was processed.
+    // when the input was processed. An input larger than
+    // FileIo::MAX_FILE_SIZE fails with a message naming it; so does an input
+    // one of whose copies would replace another input of the run (see
+    // ReplacesAnotherInput), and then none of its copies is written.
     bool ProcessInput(const std::string& inputPath, const std::string& outputPath);
-    // The same for an input already read (empty content: unreadable or
-    // empty file).
-    bool ProcessInputContent(std::string content, const std::string& outputPath);
+    // The same for an input already read (nothing: it could not be read).
+    bool ProcessInputContent(const std::string& inputPath, std::optional<std::string> content,
+                             const std::string& outputPath);
 
     // Manual-edit mode: writes the tokens the user edited, once, under
-    // outputPath. Fresh generated paragraphs are drawn first.
-    bool WriteEditedInput(CArticleProcessor& edited, const std::string& outputPath);
+    // outputPath. Fresh generated paragraphs are drawn first. Fails, as
+    // ProcessInput does, when outputPath is another input of the run.
+    bool WriteEditedInput(const std::string& inputPath, CArticleProcessor& edited, const std::string& outputPath);
+
+    // Whether writing inputPath's output (outputPath, or its copies) would
+    // replace another input of the run: an input may be replaced by its own
+    // output, never by another's, which would lose that article (news.TXT
+    // and news.txt, rewritten in place as .txt). Shows a message naming
+    // both files when it would.
+    bool ReplacesAnotherInput(const std::string& inputPath, const std::string& outputPath) const;
 
     // Automatic mode writes its copies through writer (not owned; null:
     // each copy is written before ProcessInput returns).
@@ -56,8 +69,16 @@ public:
     static std::string ResultLine(bool done, const std::string& name);
 
 private:
+    void NoteInputs();
+    // Reports an input that could not be read because of its size.
+    void ReportUnreadable(const std::string& inputPath) const;
+
     CArticleProcessor m_processor;
+    IMessageSink* m_pMessages;
     ProcessingOptions m_options;
     InsertList m_inserts;
     int m_nHeaderLine = 0;
+    // The names of the run's inputs when the outputs go to the inputs'
+    // folder; empty otherwise (no output can then be an input).
+    std::set<std::string> m_inputsAmongOutputs;
 };

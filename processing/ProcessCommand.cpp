@@ -60,7 +60,7 @@ void CProcessCommand::Run(ProcessingOptions& options, const std::vector<CArticle
         if (!options.m_bManualEdit)
             return run.ProcessInput(inPath, outPath);
         CArticleProcessor* edited = ManualProcessorOf(manualProcessors, k);
-        return edited != nullptr && run.WriteEditedInput(*edited, outPath);
+        return edited != nullptr && run.WriteEditedInput(inPath, *edited, outPath);
     };
 
     if (options.m_bMultipleFiles) {

@@ -54,6 +54,7 @@ private slots:
     void unwritableOutputIsReportedByMessage();
     void manualEditWithoutEditedArticlesFailsEveryInput();
     void newWorkNumbersLinksFromZeroAgain();
+    void inPlaceRunNeverWritesOverAnotherInput();
 
 private:
     void GoToSummary(const char* choice, const char* format, const QString& copies);
@@ -307,6 +308,35 @@ void WizardProcessTest::newWorkNumbersLinksFromZeroAgain()
     QCOMPARE(g_hyperlinks.GetCount(), 1);
     Click(m_pWizard, "processButton"); // "New work"
     QCOMPARE(g_hyperlinks.GetCount(), 0);
+}
+
+// news.TXT's output, news.txt, is another input of the same run: news.TXT
+// fails with a message naming both, and news.txt is replaced by its own
+// output only.
+void WizardProcessTest::inPlaceRunNeverWritesOverAnotherInput()
+{
+    const QByteArray upper = "Upper news\r\n" + QByteArray("A big house. ").repeated(75) + "\r\n";
+    const QByteArray lower = "Lower news\r\n" + QByteArray("A big house. ").repeated(75) + "\r\n";
+    WriteBytes(m_files.In(QStringLiteral("news.TXT")), upper);
+    WriteBytes(m_files.In(QStringLiteral("news.txt")), lower);
+    ChooseFolders(*m_pWizard, *m_pPrompts, m_files.In(), m_files.In());
+    while (m_pWizard->GetPage() < 3)
+        Click(m_pWizard, "nextButton");
+    Click(m_pWizard, "level1");
+    while (m_pWizard->GetPage() < 7)
+        Click(m_pWizard, "nextButton");
+    Click(m_pWizard, "formatTxt");
+    Click(m_pWizard, "nextButton");
+    Click(m_pWizard, "processButton");
+
+    const QString newsOutput = m_files.In(QStringLiteral("news.txt"));
+    QCOMPARE(Results().count("failed :" + newsOutput), 1);
+    QCOMPARE(Results().count("done   :" + newsOutput), 1);
+    QCOMPARE(m_pPrompts->messages, QStringList{"Cannot write " + newsOutput + ", the output of " +
+                                               m_files.In(QStringLiteral("news.TXT")) +
+                                               ": it is another input of this run"});
+    QCOMPARE(ReadBytes(m_files.In(QStringLiteral("news.TXT"))), upper);
+    QVERIFY(ReadBytes(newsOutput).startsWith("Lower news\r\n"));
 }
 
 QTEST_MAIN(WizardProcessTest)
