@@ -73,9 +73,9 @@ std::optional<std::string> ReadRegularFile(const std::string& path, std::string_
     CDescriptor file(OpenRegularFile(path, size));
     if (!file)
         return std::nullopt;
-    const bool whole = stops.empty();
-    if (whole && size > MAX_FILE_SIZE)
+    if (size > MAX_FILE_SIZE)
         return std::nullopt;
+    const bool whole = stops.empty();
 
     // A whole file comes in one read, and one more byte tells its end.
     std::string content(whole ? static_cast<std::size_t>(size) + 1 : FIRST_LINE_CHUNK, '\0');

@@ -22,8 +22,8 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 bool IsTooLarge(const std::string& path);
 
 // The first line of a regular file: its bytes up to and including the first
-// CR or LF; the whole file (at most MAX_FILE_SIZE bytes) when it holds
-// neither. Nothing under the same conditions as ReadWholeFile.
+// CR or LF; the whole file when it holds neither. Nothing under the same
+// conditions as ReadWholeFile (a file above MAX_FILE_SIZE included).
 std::optional<std::string> ReadFirstLine(const std::string& path);
 
 struct WriteResult

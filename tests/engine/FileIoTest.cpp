@@ -58,6 +58,7 @@ TEST(FileIo, FilesAboveTheLimitAreNotRead)
     EXPECT_FALSE(FileIo::IsTooLarge(atLimit));
     EXPECT_TRUE(FileIo::IsTooLarge(above));
     EXPECT_FALSE(FileIo::ReadWholeFile(above));
+    EXPECT_FALSE(FileIo::ReadFirstLine(above));
     EXPECT_FALSE(FileIo::IsTooLarge(folder.File("missing")));
 }
 
