@@ -102,14 +102,14 @@ int main(int argc, char* argv[])
     while (word < processor.GetTokenCount() && !processor.GetToken(word)->HasSynonyms())
         ++word;
     const int lastToken = processor.GetTokenCount() - 1;
-    const TokenRect end = processor.GetToken(lastToken)->GetRect();
+    const TokenRect end = view.RectOf(lastToken);
 
     std::printf("article: %d words, %d tokens, %d lines; view %dx%d, %d characters a line\n", WORDS,
                 processor.GetTokenCount(), view.LineCount(), view.width(), view.height(), view.CharsPerLine());
     std::printf("refresh  %8.2f ms\n", MedianMs(runs, [&] { view.Refresh(); }));
     std::printf("choose   %8.2f ms\n", MedianMs(runs, [&] {
                     view.ClearSelection();
-                    const TokenRect& rect = processor.GetToken(word)->GetRect();
+                    const TokenRect rect = view.RectOf(word);
                     view.HitTest(QPoint(rect.left + 1, rect.top + 1));
                     view.ChooseSynonym(0, 0);
                 }));

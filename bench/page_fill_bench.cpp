@@ -38,6 +38,7 @@ class CYesPrompts : public IPrompts
 public:
     void ShowMessage(QWidget*, const QString&, Icon) override {}
     bool AskYesNo(QWidget*, const QString&, Icon) override { return true; }
+    Answer AskYesNoCancel(QWidget*, const QString&, Icon, Answer) override { return Answer::Yes; }
     QString ChooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
     QString ChooseOpenFile(QWidget*, const QString&, const QString&, const QString&, const QString&) override
     {

@@ -7,6 +7,7 @@
 #include "engine/HyperlinkTable.h"
 #include "engine/ReadAhead.h"
 #include "engine/Inserts.h"
+#include "engine/OutputFolder.h"
 #include "engine/ProcessingRun.h"
 #include "engine/TickClock.h"
 
@@ -15,6 +16,7 @@
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -77,6 +79,8 @@ int CBatchRun::Prepare()
                           "' (missing, unreadable or empty)");
     if (!MakeOutputFolder(error))
         return UsageError("cannot use the output folder '" + m_options.outputDir + "': " + error);
+    if (!m_options.reportFile.empty() && !m_report.emplace().Open(m_options.reportFile, error))
+        return UsageError("cannot write the report file '" + m_options.reportFile + "': " + error);
     return EXIT_ALL_DONE;
 }
 
@@ -89,13 +93,8 @@ bool CBatchRun::LoadSynonyms()
 
 bool CBatchRun::MakeOutputFolder(std::string& error)
 {
-    std::error_code ec;
-    fs::create_directories(m_options.outputDir, ec);
-    std::error_code statusError;
-    if (!fs::is_directory(m_options.outputDir, statusError)) {
-        error = ec ? ec.message() : "not a folder";
+    if (!PrepareOutputFolder(m_options.outputDir, error))
         return false;
-    }
     m_strOutputFolder = CInputSet::WithOneTrailingSlash(m_options.outputDir);
     return true;
 }
@@ -150,36 +149,72 @@ bool CBatchRun::ProcessInputs()
         reader.emplace(std::move(paths));
     }
     run.Begin(options);
+    run.CollectFigures(m_report.has_value());
     if (m_options.seed)
         SeedTemplateDraw(*m_options.seed);
 
     m_out << CProcessingRun::RESULTS_HEADING << '\n';
+    // An input is done only when every copy of it is on disk, which the
+    // writer knows some inputs later: the lines wait until then, in order.
+    std::vector<std::string> outputPaths(entries.size());
+    std::vector<bool> done(entries.size(), false);
+    // Each input's figures wait with its line: a copy that fails to be
+    // written later takes its input, and its figures, out of the report.
+    std::vector<std::vector<CopyFigures>> figures(m_report ? entries.size() : 0);
+    std::size_t nListed = 0;
     bool allDone = true;
+    const auto listResultsBefore = [&](std::size_t input, const std::vector<int>& failedWrites) {
+        for (const int failed : failedWrites)
+            done[static_cast<std::size_t>(failed)] = false;
+        for (; nListed < input && nListed < entries.size(); ++nListed) {
+            allDone = allDone && done[nListed];
+            m_out << CProcessingRun::ResultLine(done[nListed], outputPaths[nListed]) << '\n';
+            if (m_report && done[nListed])
+                m_report->AddInput(entries[nListed].path, std::exchange(figures[nListed], {}));
+        }
+    };
     for (std::size_t k = 0; k < entries.size(); ++k) {
         if (progress)
             progress->Show(static_cast<int>(k + 1), static_cast<int>(entries.size()), entries[k].name);
-        const std::string outputPath =
-            CProcessingRun::OutputNameOf(options.m_strOutput, entries[k].name, options.m_strFormat);
+        outputPaths[k] = CProcessingRun::OutputNameOf(options.m_strOutput, entries[k].name, options.m_strFormat);
+        const std::string& outputPath = outputPaths[k];
         // Each input's links are put back when its copies are written, so
         // the table can start empty for every input: a batch of thousands
         // of articles never runs out of its 5,000 entries.
         ClearHyperlinks();
-        const bool done = reader ? run.ProcessInputContent(entries[k].path, reader->Take(), outputPath)
-                                 : run.ProcessInput(entries[k].path, outputPath);
-        allDone = allDone && done;
+        done[k] = reader ? run.ProcessInputContent(entries[k].path, reader->Take(), outputPath)
+                         : run.ProcessInput(entries[k].path, outputPath);
+        if (m_report)
+            figures[k] = run.GetFigures();
         writer.FinishInput();
         // The copies of the input REPORT_LAG places back are on disk by now
         // or soon: their failures come next, so a run reports them at the
         // same points whatever the disk's speed, and the writer has room to
         // fall behind for a few inputs without holding up the rewriting.
-        writer.ReportFailuresBefore(static_cast<int>(k) + 1 - REPORT_LAG, messages);
-        m_out << CProcessingRun::ResultLine(done, outputPath) << '\n';
+        const int reportBefore = static_cast<int>(k) + 1 - REPORT_LAG;
+        if (reportBefore > 0)
+            listResultsBefore(static_cast<std::size_t>(reportBefore),
+                              writer.ReportFailuresBefore(reportBefore, messages));
     }
-    writer.ReportAllFailures(messages);
+    listResultsBefore(entries.size(), writer.ReportAllFailures(messages));
     if (progress)
         progress->Clear();
+    if (m_report && !FinishReport(messages))
+        allDone = false;
     m_out.flush();
     return allDone;
+}
+
+bool CBatchRun::FinishReport(IMessageSink& messages)
+{
+    if (!m_report->Close()) {
+        messages.ShowMessage("cannot write the report file '" + m_options.reportFile + "'");
+        return false;
+    }
+    const std::string summary = m_report->GetSummary().Line();
+    if (!m_options.quiet && !summary.empty())
+        messages.ShowMessage(summary);
+    return true;
 }
 
 bool CBatchRun::OutputsAmongInputs() const
@@ -210,7 +245,8 @@ ProcessingOptions CBatchRun::ToProcessingOptions(const CliOptions& cli, const CI
 
     options.m_nLevel = cli.level;
     options.m_nCopies = cli.copies;
-    options.m_strFormat = "*." + cli.format;
+    options.m_strFormat = cli.format == "spintax" ? std::string(SPINTAX_FORMAT) : "*." + cli.format;
+    options.m_bSpintaxInput = cli.spintaxInput;
 
     options.m_strKeyword = cli.keyword;
     options.m_bHeader = cli.header;

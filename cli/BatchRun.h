@@ -1,11 +1,13 @@
 #pragma once
 
 #include "cli/CommandLine.h"
+#include "cli/FiguresReport.h"
 #include "cli/InputSet.h"
 #include "engine/ExceptionList.h"
 #include "engine/ProcessingOptions.h"
 #include "synonyms/SynonymList.h"
 
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -19,6 +21,8 @@ enum ExitCode {
 // output folder, fills the keywords to ignore, then lets the engine's
 // processing run rewrite every input, listing the results on out. Messages
 // and errors go to err.
+class IMessageSink;
+
 class CBatchRun
 {
 public:
@@ -38,6 +42,9 @@ private:
     void FillIgnoreList();
     bool ProcessInputs();
     bool OutputsAmongInputs() const;
+    // Finishes the report file and shows its summary line; false when the
+    // file could not be written.
+    bool FinishReport(IMessageSink& messages);
     int UsageError(const std::string& error);
 
     const CliOptions& m_options;
@@ -49,4 +56,5 @@ private:
     CSynonymList m_synonyms;
     CExceptionList m_ignoreList;
     std::string m_strOutputFolder; // ends with exactly one "/"
+    std::optional<CFiguresReport> m_report;
 };

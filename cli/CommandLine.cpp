@@ -10,6 +10,7 @@ enum class OptionId {
     Level, Copies, Format, Synonyms, Keyword,
     Header, Middle, Footer, HeaderBelowTitle, Block,
     Ignore, NoTitleIgnore, Seed, Quiet, Help, Version,
+    Report, SpintaxInput,
 };
 
 struct KnownOption
@@ -35,6 +36,8 @@ constexpr KnownOption OPTIONS[] = {
     {"no-title-ignore", 0, false, OptionId::NoTitleIgnore},
     {"seed", 0, true, OptionId::Seed},
     {"quiet", 'q', false, OptionId::Quiet},
+    {"report", 0, true, OptionId::Report},
+    {"spintax-input", 0, false, OptionId::SpintaxInput},
     {"help", 'h', false, OptionId::Help},
     {"version", 0, false, OptionId::Version},
 };
@@ -128,6 +131,8 @@ public:
             }
         }
         TakePositionals();
+        if (m_result.action == CommandLine::Action::Run)
+            CheckCombinations();
         return std::move(m_result);
     }
 
@@ -201,8 +206,8 @@ private:
             options.seed = static_cast<std::uint32_t>(number);
             return true;
         case OptionId::Format:
-            if (value != "txt" && value != "htm" && value != "php")
-                return Fail(option + ": '" + value + "' is not one of txt, htm, php");
+            if (value != "txt" && value != "htm" && value != "php" && value != "spintax")
+                return Fail(option + ": '" + value + "' is not one of txt, htm, php, spintax");
             options.format = value;
             return true;
         case OptionId::Synonyms:
@@ -239,6 +244,14 @@ private:
         case OptionId::Quiet:
             options.quiet = true;
             return true;
+        case OptionId::Report:
+            if (value.empty())
+                return Fail(option + ": the file name is empty");
+            options.reportFile = value;
+            return true;
+        case OptionId::SpintaxInput:
+            options.spintaxInput = true;
+            return true;
         case OptionId::Help:
             m_result.action = CommandLine::Action::Help;
             return true;
@@ -258,6 +271,14 @@ private:
             return Fail(option + ": at most " + std::to_string(MAX_TEXT_BLOCKS) + " text blocks");
         blocks.push_back(CommandLine::ToCrLf(value));
         return true;
+    }
+
+    // Choices that each stand but not together.
+    void CheckCombinations()
+    {
+        const CliOptions& options = m_result.options;
+        if (!options.reportFile.empty() && options.format == "spintax")
+            Fail("--report cannot be used with --format spintax: no copy is rewritten");
     }
 
     void TakePositionals()
@@ -317,7 +338,10 @@ std::string CommandLine::HelpText()
            "  -l, --level N           replace level 0..5 (default 1)\n"
            "  -c, --copies N          copies per input 1..50 (default 1); with two or\n"
            "                          more, outputs are named \"news (copy #k).htm\"\n"
-           "  -f, --format F          txt, htm or php (default txt)\n"
+           "  -f, --format F          txt, htm, php or spintax (default txt); spintax\n"
+           "                          writes one \"news.spintax.txt\" per input, every\n"
+           "                          word the rewriting may replace as {word|synonym|...}\n"
+           "                          (level and copies do not apply)\n"
            "  -s, --synonyms FILE     synonym file (default: the built-in list)\n"
            "  -k, --keyword TEXT      keyword for generated paragraphs\n"
            "      --header TEXT       add a header paragraph; an empty or blank TEXT\n"
@@ -331,7 +355,14 @@ std::string CommandLine::HelpText()
            "      --no-title-ignore   do not protect the words of the inputs' first lines\n"
            "      --seed N            0..4294967295: same inputs and seed give the same\n"
            "                          outputs\n"
-           "  -q, --quiet             no progress bar\n"
+           "      --spintax-input     the inputs hold alternatives {a|b|c}, nested or\n"
+           "                          not: each copy is rewritten from a choice of its\n"
+           "                          own (\\{ \\| \\} \\\\ stand for a plain {, |, } and \\)\n"
+           "      --report FILE       write the figures of every copy to FILE as CSV\n"
+           "                          (words, changed words, resemblance to the input\n"
+           "                          and to the other copies) and a summary line on\n"
+           "                          standard error\n"
+           "  -q, --quiet             no progress bar, no summary line\n"
            "  -h, --help              show this help and exit\n"
            "      --version           show the version and exit\n"
            "\n"

@@ -15,7 +15,7 @@ struct CliOptions
 
     int level = 1;               // 0..5
     int copies = 1;              // 1..50
-    std::string format = "txt";  // "txt", "htm" or "php"
+    std::string format = "txt";  // "txt", "htm", "php" or "spintax"
     std::string synonymFile;     // empty: the built-in list
 
     std::string keyword;
@@ -32,6 +32,8 @@ struct CliOptions
     bool titleIgnore = true;
     std::optional<std::uint32_t> seed;
     bool quiet = false;
+    std::string reportFile;     // empty: no figures
+    bool spintaxInput = false;  // expand "{a|b}" in the inputs for every copy
 
     bool operator==(const CliOptions&) const = default;
 };

@@ -48,6 +48,12 @@ QFont FixedPitchFont()
     return font;
 }
 
+// Written right after the token before it, as the output writer does.
+bool AttachesToPrevious(const CWordToken& token)
+{
+    return token.GetKind() == TOKEN_PUNCT || token.TouchesPrevious();
+}
+
 QRect ToQRect(const TokenRect& rect)
 {
     return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
@@ -139,18 +145,11 @@ int CEditorWindow::CountLines() const
     int column = 0;
     for (int i = 0; i < m_pProcessor->GetTokenCount(); ++i) {
         const CWordToken& token = *m_pProcessor->GetToken(i);
-        switch (token.GetKind()) {
-        case TOKEN_WORD:
-        case TOKEN_SYMBOL:
-            column += token.GetLength() + 1;
-            break;
-        case TOKEN_PUNCT:
-            column += token.GetLength();
-            break;
-        case TOKEN_NEWLINE:
+        if (token.GetKind() == TOKEN_NEWLINE) {
             ++lines;
             column = 0;
-            break;
+        } else {
+            column += token.GetLength() + (AttachesToPrevious(token) ? 0 : 1);
         }
         if (column >= m_nCharsPerLine) {
             ++lines;
@@ -171,16 +170,18 @@ void CEditorWindow::SetDocumentSize(int height)
 }
 
 // Runs along the tokens as running text: one character of space after every
-// token, punctuation pulled back onto the token before it, a token that
-// would cross the wrap width moved to the next line.
+// token, punctuation and tokens that touched theirs in the input pulled back
+// onto the token before, a token that would cross the wrap width moved to
+// the next line.
 void CEditorWindow::LayOutTokens()
 {
     const QFontMetrics metrics(m_font);
     const int wrapWidth = m_nCharsPerLine * m_nCharWidth;
     int x = 0;
     int y = 0;
+    m_rects.assign(static_cast<std::size_t>(m_pProcessor->GetTokenCount()), TokenRect());
     for (int i = 0; i < m_pProcessor->GetTokenCount(); ++i) {
-        CWordToken& token = *m_pProcessor->GetToken(i);
+        const CWordToken& token = *m_pProcessor->GetToken(i);
         if (token.GetKind() == TOKEN_NEWLINE) {
             y += m_nLineHeight;
             x = 0;
@@ -191,9 +192,9 @@ void CEditorWindow::LayOutTokens()
             y += m_nLineHeight;
             x = 0;
         }
-        // Punctuation that starts a line stays in view.
-        const int left = (token.GetKind() == TOKEN_PUNCT && x > 0) ? x - m_nCharWidth : x;
-        token.SetRect({left, y, left + width, y + metrics.height()});
+        // A token that starts a line stays in view.
+        const int left = (AttachesToPrevious(token) && x > 0) ? x - m_nCharWidth : x;
+        m_rects[static_cast<std::size_t>(i)] = {left, y, left + width, y + metrics.height()};
         x = left + width + m_nCharWidth;
     }
 }
@@ -223,7 +224,7 @@ void CEditorWindow::DrawTokens(QPainter& painter, const QRect& exposed, bool lay
         if (token.GetKind() == TOKEN_NEWLINE)
             continue;
         // The highlight reaches 2 pixels beyond the token.
-        if (ToQRect(token.GetRect()).adjusted(-2, -2, 2, 2).intersects(exposed))
+        if (ToQRect(RectOf(i)).adjusted(-2, -2, 2, 2).intersects(exposed))
             DrawToken(painter, i, layoutPass);
     }
 }
@@ -233,11 +234,11 @@ void CEditorWindow::DrawToken(QPainter& painter, int index, bool layoutPass) con
     const CWordToken& token = *m_pProcessor->GetToken(index);
     QColor colour = UnselectedColour(token);
     if (IsSelected(index)) {
-        DrawHighlight(painter, token.GetRect(), token.IsIgnored());
+        DrawHighlight(painter, RectOf(index), token.IsIgnored());
         colour = SelectedColour(token, layoutPass);
     }
     painter.setPen(colour);
-    painter.drawText(ToQRect(token.GetRect()), TEXT_FLAGS, TextCodec::ToDisplay(token.GetText()));
+    painter.drawText(ToQRect(RectOf(index)), TEXT_FLAGS, TextCodec::ToDisplay(token.GetText()));
 }
 
 void CEditorWindow::DrawHighlight(QPainter& painter, const TokenRect& rect, bool ignored)
@@ -299,7 +300,7 @@ void CEditorWindow::HitTest(const QPoint& documentPoint)
         const CWordToken& token = *m_pProcessor->GetToken(i);
         if (token.GetKind() == TOKEN_NEWLINE)
             continue;
-        const TokenRect& rect = token.GetRect();
+        const TokenRect rect = RectOf(i);
         if (rect.left <= documentPoint.x() && documentPoint.x() < rect.right && rect.top <= documentPoint.y() &&
             documentPoint.y() < rect.bottom)
             m_selection.push_back(i);
@@ -309,6 +310,12 @@ void CEditorWindow::HitTest(const QPoint& documentPoint)
 bool CEditorWindow::IsSelected(int index) const
 {
     return std::find(m_selection.begin(), m_selection.end(), index) != m_selection.end();
+}
+
+TokenRect CEditorWindow::RectOf(int index) const
+{
+    const auto i = static_cast<std::size_t>(index);
+    return index >= 0 && i < m_rects.size() ? m_rects[i] : TokenRect();
 }
 
 CWordToken* CEditorWindow::SelectedToken() const
@@ -329,7 +336,7 @@ void CEditorWindow::ShowWordMenu()
         m_menu.release()->deleteLater();
     m_menu = WordMenu::Build(*token, *m_pSynonymList, this);
     ConnectActions(m_menu.get(), this);
-    const TokenRect& rect = token->GetRect();
+    const TokenRect rect = RectOf(m_selection.front());
     m_menu->popup(viewport()->mapToGlobal(QPoint(rect.left, rect.bottom - verticalScrollBar()->value())));
 }
 
@@ -401,7 +408,7 @@ void CEditorWindow::ChooseSynonym(int member, int slot)
     const CSynonymGroup* group = m_pSynonymList->GetGroup(token->GetGroup(slot));
     if (!group || member < 0 || member >= group->GetMemberCount())
         return;
-    token->SetTextKeepCase(group->GetMember(member));
+    m_pProcessor->ReplaceWord(m_selection.front(), group->GetMember(member));
     m_bNeedLayout = true;
     RepaintNow();
 }

@@ -13,7 +13,17 @@ class CSynonymList;
 class CWordToken;
 class QMenu;
 class QPainter;
-struct TokenRect;
+
+// Where the view last drew a token, in document pixels.
+struct TokenRect
+{
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    bool operator==(const TokenRect&) const = default;
+};
 
 // The view in which the user rewrites one article by hand: the article's
 // tokens as running text in a fixed-pitch font, wrapped to the view's width
@@ -21,8 +31,8 @@ struct TokenRect;
 // when they have synonyms but are keywords to ignore, black otherwise. A
 // left click selects the word under it and opens its pop-up menu.
 //
-// The view keeps no text of its own: the layout pass stores each token's
-// rectangle in the token, and repaints and clicks read it back.
+// The view keeps no text of its own: the layout pass stores where it drew
+// each token, and repaints and clicks read that back.
 class CEditorWindow : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -48,6 +58,8 @@ public:
     // Selects every laid-out token whose rectangle holds the document point.
     void HitTest(const QPoint& documentPoint);
     bool IsSelected(int index) const;
+    // Where token index was last laid out (empty before any layout).
+    TokenRect RectOf(int index) const;
     const std::vector<int>& Selection() const { return m_selection; }
 
     // Opens the pop-up of the selected token, if any.
@@ -100,6 +112,7 @@ private:
     bool m_bGroupMenuActive = false;
     std::unique_ptr<QMenu> m_menu;
     std::vector<int> m_selection;
+    std::vector<TokenRect> m_rects; // per token, from the last layout
     QFont m_font;
     CSynonymList* m_pSynonymList = nullptr;
     CArticleProcessor* m_pProcessor = nullptr;

@@ -21,6 +21,8 @@ void CPageManualEdit::LoadArticle(const std::string& path)
     m_pEditor->SetSynonymList(m_pSynonymList);
     m_pEditor->SetProcessor(m_pProcessor);
     m_pProcessor->LoadArticle(path);
+    // The edits' figures are measured against the article as loaded.
+    m_pProcessor->KeepBaseline();
     Frame()->setTitle(TextCodec::PathToDisplay(path));
     m_pEditor->Refresh();
 }

@@ -2,30 +2,58 @@
 
 #include "PageExceptions.h"
 #include "engine/ExceptionList.h"
+#include "engine/FileIo.h"
+#include "engine/ProcessingRun.h"
 #include "processing/LongStep.h"
 #include "processing/ProcessingDlg.h"
 #include "wizard/PageFiles.h"
 #include "wizard/TextCodec.h"
 
-void ProcessExceptions(const CPageFiles& files, CExceptionList& list, CPageExceptions& page)
+#include <utility>
+
+namespace {
+
+void ReadFirstLine(const std::string& path, IgnoreListSource& source)
 {
+    source.paths.push_back(path);
+    // Only the first line counts: reading stops at its line end.
+    source.firstLines.push_back(FileIo::ReadFirstLine(path));
+}
+
+IgnoreListSource ReadFirstLines(const CPageFiles& files)
+{
+    IgnoreListSource source;
     if (!files.IsMultipleFiles()) {
-        list.Clear();
-        list.LoadFirstLine(files.GetInput());
-        page.RefreshList();
-        return;
+        ReadFirstLine(files.GetInput(), source);
+        return source;
     }
     CProcessingDlg progress;
     progress.setWindowTitle(QStringLiteral("Processing exceptions"));
     progress.ShowCentred();
-    list.Clear();
     for (const std::string& name : files.GetFileNames()) {
         CWaitCursor fileCursor;
-        const std::string path = files.GetInput() + name;
+        const std::string path = CProcessingRun::JoinedToFolder(files.GetInput(), name);
         progress.SetCurrentFile(TextCodec::PathToDisplay(path));
-        list.LoadFirstLine(path);
+        ReadFirstLine(path, source);
         PumpMessages();
     }
     progress.hide();
+    return source;
+}
+
+} // namespace
+
+void ProcessExceptions(const CPageFiles& files, CExceptionList& list, CPageExceptions& page,
+                       std::optional<IgnoreListSource>& filledFrom)
+{
+    IgnoreListSource source = ReadFirstLines(files);
+    if (filledFrom == source)
+        return;
+    list.Clear();
+    for (const auto& line : source.firstLines) {
+        if (line)
+            list.AddFirstLineWords(*line);
+    }
     page.RefreshList();
+    filledFrom = std::move(source);
 }

@@ -1,20 +1,26 @@
 #pragma once
 
+#include "engine/CopyFigures.h"
+#include "engine/FiguresRecorder.h"
 #include "engine/InsertList.h"
 #include "engine/RandomGenerator.h"
 #include "engine/WordToken.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+struct LinkSpan;
 class CBackgroundWriter;
 class CExceptionList;
 class CSynonymList;
 class IMessageSink;
 
 // One article as an ordered list of tokens, with the operations that rewrite
-// it: loading and tokenizing (links swapped for placeholders), finding the
+// it: loading and tokenizing (each link kept whole in one token), finding the
 // replaceable words, the automatic replacement pass and the output writer.
 class CArticleProcessor
 {
@@ -33,10 +39,13 @@ public:
     // Tokenizes text (up to its first NUL byte) as LoadArticle does with a
     // file's content, links protected.
     void LoadText(std::string text);
+    // Appends a token that does not touch the one before it.
     void AddToken(std::string_view text);
     void Clear();
     int GetTokenCount() const { return m_nTokenCount; }
-    int GetTextLength() const { return m_nTextLength; }
+    // About the length of the rejoined text: every token's text, plus a
+    // space before each word or symbol that does not touch the one before.
+    std::int64_t GetTextLength() const { return m_nTextLength; }
     CWordToken* GetToken(int i);
     const CWordToken* GetToken(int i) const;
 
@@ -59,7 +68,8 @@ public:
 
     // Rewrites one input at a level 0..5 into copies output files.
     // Returns 0, writing nothing, when the input cannot be loaded or has no
-    // replaceable word.
+    // replaceable word, and 0 when a copy could not be written: the later
+    // copies are then not made. GetLastFailure tells which.
     int ProcessFile(const std::string& inputPath, const std::string& outputPath, const InsertList& inserts,
                     int headerLine, int level, int copies);
 
@@ -68,12 +78,39 @@ public:
     int ProcessText(std::string content, const std::string& outputPath, const InsertList& inserts, int headerLine,
                     int level, int copies);
 
+    // Why the last ProcessFile or ProcessText returned 0 (None after a 1).
+    enum class Failure { None, Unreadable, Empty, NoKnownWord, NotWritten };
+    Failure GetLastFailure() const { return m_lastFailure; }
+
+    // With figures set, ProcessText fills it with one entry per copy written
+    // (words, changed words, resemblances); emptied first, left empty when
+    // nothing was written. Not owned; null (the default): nothing is measured.
+    void SetFigures(std::vector<CopyFigures>* figures) { m_pFigures = figures; }
+
+    // Remembers the article as it is now (after loading), so that edits
+    // made by hand can be measured against it.
+    void KeepBaseline();
+    // The words changed since KeepBaseline and the resemblance to the
+    // article then, for the output name given; none without a baseline.
+    std::optional<CopyFigures> MeasureAgainstBaseline(const std::string& output) const;
+
+    // When set, ProcessText reads its content as spintax ("{a|b}"
+    // alternatives) and rewrites every copy from an expansion of its own.
+    void SetSpintaxInput(bool spintax) { m_bSpintaxInput = spintax; }
+
     // Draws attempts candidate positions (with replacement) and replaces
-    // each drawn word that is not ignored by a synonym, keeping its capital.
+    // each drawn word by a synonym, keeping its capital. A drawn word that
+    // is ignored, or capitalised inside a sentence, stays: the attempt is
+    // spent.
     void ReplaceRandomWords(int attempts);
 
-    // Replacement attempts per copy: (N - 1) div 100 hundreds of candidates,
-    // times 15 per level.
+    // Replaces token index's text, keeping its capital. When that changed
+    // the text and the token before is the article "a" or "an", the article
+    // is made to agree with the new text.
+    void ReplaceWord(int index, std::string_view newText);
+
+    // Replacement attempts per copy: level x 15 per cent of the candidates,
+    // rounded up.
     static int ReplacementAttempts(int candidates, int level);
     // The name of copy k: outputPath itself for a single copy, otherwise
     // "name (copy #k).ext" with the last four characters kept as the ending.
@@ -91,6 +128,32 @@ public:
     // is reported to the message sink and returns 0.
     int WriteOutput(const std::string& fileName, const InsertList& inserts, int headerLine);
 
+    // Sends the messages for the user to messages (not null, not owned)
+    // from now on; returns where they went before.
+    IMessageSink* SetMessageSink(IMessageSink* messages) { return std::exchange(m_pMessages, messages); }
+
+    // --- spintax -------------------------------------------------------------
+
+    // The article as text output, but every word the automatic pass may
+    // replace (a candidate, not ignored, not capitalised inside a sentence)
+    // written as "{word|synonym|...}": the word as typed first, then every
+    // other member of its groups once, with the word's capital. An article
+    // "a"/"an" before it that would not agree with every member goes into
+    // the alternatives ("{a big|an enormous}"). Everything else, links and
+    // inserts too, is escaped, so that the first alternatives give the text
+    // output exactly.
+    std::string ComposeSpintax(const InsertList& inserts, int headerLine) const;
+    // Writes ComposeSpintax's text to fileName, as WriteOutput writes.
+    int WriteSpintax(const std::string& fileName, const InsertList& inserts, int headerLine);
+    // Loads content (expanded once first when the input is spintax), finds
+    // the candidates and writes the spintax to outputPath. Returns 0,
+    // writing nothing, when there is no replaceable word.
+    int ProcessTextToSpintax(std::string content, const std::string& outputPath, const InsertList& inserts,
+                             int headerLine);
+    // The same for an input file; 0 also when it cannot be read.
+    int ProcessFileToSpintax(const std::string& inputPath, const std::string& outputPath, const InsertList& inserts,
+                             int headerLine);
+
     // With a background writer, WriteOutput hands the composed text over
     // and returns 1 at once; a failed write is then reported by the writer.
     // Not owned; null (the default) writes before WriteOutput returns.
@@ -99,8 +162,30 @@ public:
     CRandomGenerator& Random() { return m_random; }
 
 private:
-    std::string ProtectHyperlinks(const std::string& text, const std::string& prefix);
-    void Tokenize(const std::string& text);
+    static bool IsCapitalisedInSentence(const CWordToken& word, const CWordToken* before);
+    // The tokens with every text as ComposeSpintax writes it.
+    std::vector<CWordToken> SpintaxTokens() const;
+    // The alternatives of a word the pass may replace: the word as typed,
+    // then the other members of its groups; the word alone when it has none.
+    std::vector<std::string> Alternatives(const CWordToken& word) const;
+    bool IsReplaceable(const CWordToken& token) const;
+    // Shows the writer's message when there are no tokens to write.
+    bool CheckTokensToWrite();
+    // Writes composed text to fileName, directly or through the background
+    // writer; a failure goes to the message sink and returns 0.
+    int WriteComposed(const std::string& fileName, std::string composed);
+    int ProcessSpintaxText(const std::string& content, const std::string& outputPath, const InsertList& inserts,
+                           int headerLine, int level, int copies);
+    // A recorder with the article as it is now as its baseline, when
+    // figures are wanted.
+    std::optional<CFiguresRecorder> StartFigures() const;
+    // Writes the article as copy name (WriteOutput's result) and, when it
+    // was written and recorder is set, measures it.
+    int WriteCopy(const std::string& name, const InsertList& inserts, int headerLine,
+                   std::optional<CFiguresRecorder>& recorder);
+    void Tokenize(std::string_view text, const std::vector<LinkSpan>& links);
+    // link: the link table entry of a protected link, else -1.
+    void AppendToken(std::string_view text, bool touchesPrevious, int link);
 
     CRandomGenerator m_random;
     // The first m_nTokenCount entries are the article; the rest are kept
@@ -111,8 +196,12 @@ private:
     CExceptionList* m_pIgnoreList;
     IMessageSink* m_pMessages;
     CBackgroundWriter* m_pBackgroundWriter = nullptr;
+    std::vector<CopyFigures>* m_pFigures = nullptr;
+    bool m_bSpintaxInput = false;
+    std::optional<CFiguresRecorder> m_baseline; // see KeepBaseline
     int m_nTokenCount = 0;
-    int m_nTextLength = 0;
+    std::int64_t m_nTextLength = 0;
+    Failure m_lastFailure = Failure::None;
 };
 
 // Ends text with a blank line (CR LF CR LF) unless its last byte before any

@@ -3,7 +3,7 @@
 #include "engine/FileIo.h"
 #include "engine/MessageSink.h"
 
-#include <cstdio>
+#include <system_error>
 #include <utility>
 
 CBackgroundWriter::CBackgroundWriter(std::size_t maxPendingFiles, std::size_t maxPendingBytes)
@@ -49,9 +49,10 @@ void CBackgroundWriter::FinishInput()
     ++m_nInput;
 }
 
-void CBackgroundWriter::ReportFailuresBefore(int input, IMessageSink& messages)
+std::vector<int> CBackgroundWriter::ReportFailuresBefore(int input, IMessageSink& messages)
 {
     std::vector<std::string> due;
+    std::vector<int> failedInputs;
     {
         std::unique_lock lock(m_mutex);
         ++m_nWaiting;
@@ -62,33 +63,40 @@ void CBackgroundWriter::ReportFailuresBefore(int input, IMessageSink& messages)
         });
         --m_nWaiting;
         std::vector<Failure> later;
+        // Failures are kept in the order the files were written, which is
+        // the order of the inputs.
         for (auto& failure : m_failures) {
-            if (failure.input < input)
+            if (failure.input < input) {
                 due.push_back(std::move(failure.message));
-            else
+                if (failedInputs.empty() || failedInputs.back() != failure.input)
+                    failedInputs.push_back(failure.input);
+            } else {
                 later.push_back(std::move(failure));
+            }
         }
         m_failures.swap(later);
     }
     for (const auto& message : due)
         messages.ShowMessage(message);
+    return failedInputs;
 }
 
-void CBackgroundWriter::ReportAllFailures(IMessageSink& messages)
+std::vector<int> CBackgroundWriter::ReportAllFailures(IMessageSink& messages)
 {
     int after;
     {
         std::lock_guard lock(m_mutex);
         after = m_nInput + 1;
     }
-    ReportFailuresBefore(after, messages);
+    return ReportFailuresBefore(after, messages);
 }
 
-std::string CBackgroundWriter::FailureMessage(bool created, int errorCode)
+std::string CBackgroundWriter::FailureMessage(const std::string& path, int errorCode)
 {
-    char message[64];
-    std::snprintf(message, sizeof message, created ? "Error write<1 code=%d" : "Error CreateFile code=%d", errorCode);
-    return message;
+    // The system's own words for the error (strerror's text).
+    const std::string reason =
+        errorCode != 0 ? std::generic_category().message(errorCode) : std::string("the write did not complete");
+    return "Cannot write " + path + ": " + reason;
 }
 
 void CBackgroundWriter::Run()
@@ -108,8 +116,7 @@ void CBackgroundWriter::Run()
 
         lock.lock();
         if (!written)
-            m_failures.push_back(
-                {job.input, FailureMessage(written.stage == FileIo::WriteResult::WriteFailed, written.errorCode)});
+            m_failures.push_back({job.input, FailureMessage(job.path, written.errorCode)});
         m_nBusyInput = -1;
         if (m_nWaiting > 0)
             m_changed.notify_all();

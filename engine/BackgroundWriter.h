@@ -13,10 +13,10 @@ class IMessageSink;
 // Writes output files on a thread of its own, in the order they were
 // handed over, so that a batch rewrites the next article while the last
 // one's copies go to disk. Files are handed over input by input; a failed
-// write is kept as the writer's message ("Error CreateFile code=%d",
-// "Error write<1 code=%d") until the owner asks for the messages of the
-// inputs before a given one, from its own thread, at a moment of its
-// choosing: the messages always come at the same point of a run.
+// write is kept as the writer's message ("Cannot write <file>: <reason>")
+// until the owner asks for the messages of the inputs before a given one,
+// from its own thread, at a moment of its choosing: the messages always come
+// at the same point of a run.
 class CBackgroundWriter
 {
 public:
@@ -34,13 +34,15 @@ public:
     void FinishInput();
     // Waits until the files of every input before `input` (0-based) are
     // written, then shows the messages of those that failed, in order.
-    void ReportFailuresBefore(int input, IMessageSink& messages);
+    // Returns the inputs, ascending, that have a file not written.
+    std::vector<int> ReportFailuresBefore(int input, IMessageSink& messages);
     // Waits until every file handed over is written and shows the messages
-    // of all that failed.
-    void ReportAllFailures(IMessageSink& messages);
+    // of all that failed; returns their inputs as above.
+    std::vector<int> ReportAllFailures(IMessageSink& messages);
 
-    // The message WriteOutput shows for a failed write.
-    static std::string FailureMessage(bool created, int errorCode);
+    // The message WriteOutput shows for a file it could not write:
+    // "Cannot write <path>: <the system's text for errorCode>".
+    static std::string FailureMessage(const std::string& path, int errorCode);
 
 private:
     struct Job

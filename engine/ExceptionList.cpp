@@ -67,7 +67,7 @@ bool CExceptionList::Contains(const std::string& text) const
 
 void CExceptionList::MarkToken(CWordToken& token) const
 {
-    token.SetIgnored(Contains(token.GetText()));
+    token.SetIgnored(Contains(std::string(token.GetText())));
 }
 
 void CExceptionList::MarkToken(CWordToken& token, std::string_view lowered, std::uint32_t hash) const

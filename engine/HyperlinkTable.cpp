@@ -13,6 +13,12 @@ int CHyperlinkTable::Add(std::string link)
     return GetCount() - 1;
 }
 
+void CHyperlinkTable::Truncate(int count)
+{
+    if (count >= 0 && count < GetCount())
+        m_links.resize(static_cast<std::size_t>(count));
+}
+
 std::string CHyperlinkTable::Placeholder(int index)
 {
     char text[32];

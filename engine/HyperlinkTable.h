@@ -3,13 +3,12 @@
 #include <string>
 #include <vector>
 
-inline constexpr int HYPERLINK_CAPACITY = 5000;
-inline constexpr int HYPERLINK_PLACEHOLDER_LENGTH = 17;
+inline constexpr int HYPERLINK_CAPACITY = 100000;
 
 // The links taken out of articles while they are rewritten. One table serves
-// the whole process: an article's links are replaced by numbered placeholders
-// ("HYPERLINK00000000" for entry 0) that keep counting up across articles
-// until the table is cleared.
+// the whole process: each link of an article becomes a token that names its
+// entry and shows a numbered placeholder ("HYPERLINK00000000" for entry 0);
+// the numbers keep counting up across articles until the table is cleared.
 class CHyperlinkTable
 {
 public:
@@ -19,6 +18,8 @@ public:
     int Add(std::string link);
     const std::string& Get(int index) const { return m_links[static_cast<std::size_t>(index)]; }
     void Clear() { m_links.clear(); }
+    // Forgets every entry from index count on.
+    void Truncate(int count);
 
     static std::string Placeholder(int index);
 

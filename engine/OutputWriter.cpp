@@ -4,6 +4,8 @@
 #include "engine/FileIo.h"
 #include "engine/HyperlinkTable.h"
 #include "engine/MessageSink.h"
+#include "engine/SpintaxText.h"
+#include "engine/Utf8.h"
 
 #include <algorithm>
 #include <cstring>
@@ -13,16 +15,17 @@
 namespace {
 
 constexpr std::string_view HTML_START = "<html><head></head><body>";
+constexpr std::string_view HTML_HEAD_OPEN = "<html><head>";
+constexpr std::string_view UTF8_CHARSET = "<meta charset=\"utf-8\">";
 constexpr std::string_view HTML_END = "</body></html>";
-constexpr std::string_view PLACEHOLDER_MARK = "HYPERLINK000";
-const std::string NO_TEXT;
+constexpr std::string_view NO_TEXT;
 
 bool EndsWith(const std::string& text, std::string_view ending)
 {
     return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
 }
 
-bool IsSentenceEnd(const std::string& text)
+bool IsSentenceEnd(std::string_view text)
 {
     return text.size() == 1 && (text[0] == '.' || text[0] == '!' || text[0] == '?');
 }
@@ -58,76 +61,21 @@ std::string EscapeHtmlText(const std::string& text)
     return escaped;
 }
 
+// The anchor a page shows for a link: the link is both its target and its
+// text; a "www." link's target gets "http://" in front.
 std::string Anchor(const std::string& link)
 {
-    return "<a href=\"" + EscapeHref(link) + "\" target=\"_blank\">" + EscapeHtmlText(link) + "</a>";
+    const std::string target = link.starts_with("www.") ? "http://" + link : link;
+    return "<a href=\"" + EscapeHref(target) + "\" target=\"_blank\">" + EscapeHtmlText(link) + "</a>";
 }
 
-// Replaces every placeholder "HYPERLINK000nnnnn" whose number is a table
-// entry by that entry's link (in HTML, an anchor on it). A link may itself
-// hold placeholders (a link found inside another link); they are expanded
-// into the link's text too, except a placeholder of the link being expanded
-// or of one that encloses it, which stays as typed: that keeps links that
-// hold their own placeholder from expanding forever.
-class CLinkRestorer
+// A page that holds UTF-8 text beyond ASCII says so, so that browsers do
+// not read it in a legacy encoding; any other page is left as it is.
+void DeclareUtf8(std::string& page)
 {
-public:
-    explicit CLinkRestorer(bool html)
-        : m_bHtml(html)
-        , m_inChain(static_cast<std::size_t>(g_hyperlinks.GetCount()), false)
-    {
-    }
-
-    void Expand(const std::string& text, std::string& out) { ExpandInto(text, out, m_bHtml); }
-
-private:
-    void ExpandInto(const std::string& text, std::string& out, bool asAnchor)
-    {
-        std::size_t copied = 0;
-        for (auto pos = text.find(PLACEHOLDER_MARK); pos != std::string::npos;
-             pos = text.find(PLACEHOLDER_MARK, pos + 1)) {
-            const int index = EntryAt(text, pos);
-            if (index < 0)
-                continue;
-            out.append(text, copied, pos - copied);
-            out += Replacement(index, asAnchor);
-            copied = pos + HYPERLINK_PLACEHOLDER_LENGTH;
-            pos = copied - 1;
-        }
-        out.append(text, copied, std::string::npos);
-    }
-
-    // The table entry the placeholder at pos names, or -1 when it stays.
-    int EntryAt(const std::string& text, std::size_t pos) const
-    {
-        // A placeholder cut short by the end of a link's text cannot be
-        // completed by what follows the link in the output (a byte that ends
-        // a link is never a digit), so it stays.
-        if (pos + HYPERLINK_PLACEHOLDER_LENGTH > text.size())
-            return -1;
-        int number = 0;
-        for (std::size_t i = pos + PLACEHOLDER_MARK.size(); i < pos + HYPERLINK_PLACEHOLDER_LENGTH; ++i) {
-            if (text[i] < '0' || text[i] > '9')
-                return -1;
-            number = number * 10 + (text[i] - '0');
-        }
-        if (number >= g_hyperlinks.GetCount() || m_inChain[static_cast<std::size_t>(number)])
-            return -1;
-        return number;
-    }
-
-    std::string Replacement(int index, bool asAnchor)
-    {
-        m_inChain[static_cast<std::size_t>(index)] = true;
-        std::string link;
-        ExpandInto(g_hyperlinks.Get(index), link, false);
-        m_inChain[static_cast<std::size_t>(index)] = false;
-        return asAnchor ? Anchor(link) : link;
-    }
-
-    bool m_bHtml;
-    std::vector<bool> m_inChain;
-};
+    if (Utf8::HasHighByte(page) && Utf8::IsValid(page))
+        page.insert(HTML_HEAD_OPEN.size(), UTF8_CHARSET);
+}
 
 // --- composing the output ------------------------------------------------------
 
@@ -211,7 +159,7 @@ public:
             HeaderStep();
             TitleStep();
             AppendToken(token);
-            m_prev = &token.GetText();
+            m_prev = token.GetText();
             TextBlockStep(i);
             MiddleStep(i);
         }
@@ -283,9 +231,12 @@ private:
         switch (token.GetKind()) {
         case TOKEN_WORD:
         case TOKEN_SYMBOL:
-            if (!m_out.Empty() && m_out.Back() != '\n')
+            if (!token.TouchesPrevious() && !m_out.Empty() && m_out.Back() != '\n')
                 m_out.Append(" ");
-            m_out.Append(token.GetText());
+            if (token.IsLink())
+                AppendLink(token);
+            else
+                m_out.Append(token.GetText());
             m_bAfterInsert = false;
             break;
         case TOKEN_PUNCT:
@@ -297,7 +248,7 @@ private:
             if (!m_bHtml) {
                 if (!m_bAfterInsert)
                     m_out.Append("\r\n");
-            } else if (IsSentenceEnd(*m_prev)) {
+            } else if (IsSentenceEnd(m_prev)) {
                 m_out.Append(m_bParaOpen ? "</p>" : "<p>");
                 m_bParaOpen = !m_bParaOpen;
             }
@@ -305,9 +256,26 @@ private:
         }
     }
 
+    // The link itself; in a page an anchor on it, except where it is the
+    // value of an attribute (right after =" or =') as in an anchor the
+    // article holds already.
+    void AppendLink(const CWordToken& token)
+    {
+        const int entry = token.GetLink();
+        if (entry >= g_hyperlinks.GetCount()) {
+            m_out.Append(token.GetText()); // the table was emptied since
+            return;
+        }
+        const std::string& link = g_hyperlinks.Get(entry);
+        if (m_bHtml && !m_out.EndsWith("=\"") && !m_out.EndsWith("='"))
+            m_out.Append(Anchor(link));
+        else
+            m_out.Append(link);
+    }
+
     void TextBlockStep(int i)
     {
-        if (m_nBlocks == 0 || m_nBlocksDone >= m_nBlocks || i < m_nNextBlockAt || !IsSentenceEnd(*m_prev))
+        if (m_nBlocks == 0 || m_nBlocksDone >= m_nBlocks || i < m_nNextBlockAt || !IsSentenceEnd(m_prev))
             return;
         const std::string& block = Insert(INSERT_FIRST_BLOCK + m_nBlocksDone);
         if (!block.empty()) {
@@ -320,7 +288,7 @@ private:
 
     void MiddleStep(int i)
     {
-        if (m_bMiddleDone || i < m_nHalf || !IsSentenceEnd(*m_prev))
+        if (m_bMiddleDone || i < m_nHalf || !IsSentenceEnd(m_prev))
             return;
         const std::string& middle = Insert(INSERT_MIDDLE);
         if (!middle.empty()) {
@@ -368,7 +336,7 @@ private:
     bool m_bTitleOpen = false;
     bool m_bParaOpen = false;
     bool m_bAfterInsert = false;
-    const std::string* m_prev = &NO_TEXT;
+    std::string_view m_prev = NO_TEXT;
     bool m_bMiddleDone = false;
     int m_nBlocksDone = 0;
     int m_nNextBlockAt = 0;
@@ -393,31 +361,60 @@ std::string CArticleProcessor::ComposeOutput(const InsertList& inserts, int head
     std::size_t expectedLength = static_cast<std::size_t>(m_nTextLength) + HTML_START.size() + HTML_END.size();
     for (const auto& insert : inserts)
         expectedLength += insert.size() + 16;
-    std::string composed = COutputComposer(m_tokens, m_nTokenCount, inserts, headerLine, html).Compose(expectedLength);
-    if (composed.find(PLACEHOLDER_MARK) == std::string::npos)
-        return composed;
-    std::string out;
-    out.reserve(composed.size() + composed.size() / 4);
-    CLinkRestorer(html).Expand(composed, out);
+    std::string out = COutputComposer(m_tokens, m_nTokenCount, inserts, headerLine, html).Compose(expectedLength);
+    if (html)
+        DeclareUtf8(out);
     return out;
 }
 
 int CArticleProcessor::WriteOutput(const std::string& fileName, const InsertList& inserts, int headerLine)
 {
+    if (!CheckTokensToWrite())
+        return 0;
+    return WriteComposed(fileName, ComposeOutput(inserts, headerLine, ModeOf(fileName)));
+}
+
+bool CArticleProcessor::CheckTokensToWrite()
+{
     if (m_nTokenCount == 0) {
         m_pMessages->ShowMessage("wCnt<1");
-        return 0;
+        return false;
     }
-    std::string out = ComposeOutput(inserts, headerLine, ModeOf(fileName));
+    return true;
+}
+
+int CArticleProcessor::WriteComposed(const std::string& fileName, std::string composed)
+{
     if (m_pBackgroundWriter) {
-        m_pBackgroundWriter->Write(fileName, std::move(out));
+        m_pBackgroundWriter->Write(fileName, std::move(composed));
         return 1;
     }
-    const auto written = FileIo::WriteWholeFile(fileName, out);
+    const auto written = FileIo::WriteWholeFile(fileName, composed);
     if (!written) {
-        m_pMessages->ShowMessage(CBackgroundWriter::FailureMessage(
-            written.stage == FileIo::WriteResult::WriteFailed, written.errorCode));
+        m_pMessages->ShowMessage(CBackgroundWriter::FailureMessage(fileName, written.errorCode));
         return 0;
     }
     return 1;
+}
+
+std::string CArticleProcessor::ComposeSpintax(const InsertList& inserts, int headerLine) const
+{
+    const std::vector<CWordToken> tokens = SpintaxTokens();
+    InsertList escaped;
+    std::size_t expectedLength = 0;
+    for (const auto& insert : inserts) {
+        escaped.push_back(CSpintaxText::Escape(insert));
+        expectedLength += insert.size() + 16;
+    }
+    for (const auto& token : tokens)
+        expectedLength += token.GetText().size() + 1;
+    return COutputComposer(tokens, static_cast<int>(tokens.size()), escaped, headerLine, false)
+        .Compose(expectedLength);
+}
+
+int CArticleProcessor::WriteSpintax(const std::string& fileName, const InsertList& inserts, int headerLine)
+{
+    if (!CheckTokensToWrite())
+        return 0;
+    return WriteComposed(fileName, ComposeSpintax(inserts, headerLine));
 }

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+// The output format that writes each input once as spintax: every word the
+// rewriting may replace with its synonyms as alternatives.
+inline constexpr const char* SPINTAX_FORMAT = "*.spintax.txt";
+
 // The choices of one processing run, as the wizard (or the command line)
 // gathers them when the run starts.
 struct ProcessingOptions
@@ -17,7 +21,8 @@ struct ProcessingOptions
     int m_nLevel = 1; // 0..5
     bool m_bManualEdit = false;
     int m_nCopies = 1;                   // 1..50
-    std::string m_strFormat = "*.txt";   // "*.txt", "*.htm" or "*.php"
+    std::string m_strFormat = "*.txt";   // "*.txt", "*.htm", "*.php" or SPINTAX_FORMAT
+    bool m_bSpintaxInput = false;        // the inputs hold "{a|b}" alternatives, expanded for every copy
 
     std::string m_strKeyword;
     bool m_bHeader = false;
@@ -28,4 +33,6 @@ struct ProcessingOptions
     std::string m_strMiddle;
     std::string m_strFooter;
     std::array<std::string, 5> m_strText;
+
+    bool IsSpintaxOutput() const { return m_strFormat == SPINTAX_FORMAT; }
 };

@@ -1,6 +1,7 @@
 #include "engine/ProcessingRun.h"
 
 #include "engine/FileIo.h"
+#include "engine/HyperlinkTable.h"
 #include "engine/Inserts.h"
 #include "engine/MessageSink.h"
 
@@ -31,8 +32,8 @@ std::string FileNameOf(const std::string& path)
 } // namespace
 
 CProcessingRun::CProcessingRun(CSynonymList* synonyms, CExceptionList* ignoreList, IMessageSink* messages)
-    : m_processor(synonyms, ignoreList, messages)
-    , m_pMessages(messages ? messages : StandardErrorMessages())
+    : m_pMessages(messages ? messages : StandardErrorMessages())
+    , m_processor(synonyms, ignoreList, m_pMessages)
 {
 }
 
@@ -45,6 +46,8 @@ void CProcessingRun::Begin(ProcessingOptions& options)
     m_options = options;
     m_inserts = BuildInsertList(options);
     m_nHeaderLine = options.m_bHeaderBelowTitle ? 1 : 0;
+    m_nLinksKept = g_hyperlinks.GetCount();
+    m_processor.SetSpintaxInput(options.m_bSpintaxInput);
     NoteInputs();
 }
 
@@ -61,7 +64,8 @@ bool CProcessingRun::ReplacesAnotherInput(const std::string& inputPath, const st
     if (m_inputsAmongOutputs.empty())
         return false;
     const std::string own = FileNameOf(inputPath);
-    const int copies = m_options.m_bManualEdit ? 1 : std::max(m_options.m_nCopies, 1);
+    const bool oneOutput = m_options.m_bManualEdit || m_options.IsSpintaxOutput();
+    const int copies = oneOutput ? 1 : std::max(m_options.m_nCopies, 1);
     for (int k = 1; k <= copies; ++k) {
         const std::string copy = CArticleProcessor::CopyName(outputPath, k, copies);
         const std::string name = FileNameOf(copy);
@@ -74,30 +78,52 @@ bool CProcessingRun::ReplacesAnotherInput(const std::string& inputPath, const st
     return false;
 }
 
+CArticleProcessor::Failure CProcessingRun::GetLastFailure() const
+{
+    return m_refusal != CArticleProcessor::Failure::None ? m_refusal : m_processor.GetLastFailure();
+}
+
+void CProcessingRun::BeginInput()
+{
+    g_hyperlinks.Truncate(m_nLinksKept);
+    GenerateInserts(m_inserts, m_options);
+    m_refusal = CArticleProcessor::Failure::None;
+}
+
 bool CProcessingRun::ProcessInput(const std::string& inputPath, const std::string& outputPath)
 {
-    return ProcessInputContent(inputPath, FileIo::ReadWholeFile(inputPath), outputPath);
+    BeginInput();
+    if (ReplacesAnotherInput(inputPath, outputPath)) {
+        m_refusal = CArticleProcessor::Failure::NotWritten;
+        return false;
+    }
+    const bool done =
+        (m_options.IsSpintaxOutput()
+             ? m_processor.ProcessFileToSpintax(inputPath, outputPath, m_inserts, m_nHeaderLine)
+             : m_processor.ProcessFile(inputPath, outputPath, m_inserts, m_nHeaderLine, m_options.m_nLevel,
+                                       m_options.m_nCopies)) == 1;
+    if (m_processor.GetLastFailure() == CArticleProcessor::Failure::Unreadable)
+        ReportUnreadable(inputPath);
+    return done;
 }
 
 bool CProcessingRun::ProcessInputContent(const std::string& inputPath, std::optional<std::string> content,
                                          const std::string& outputPath)
 {
-    GenerateInserts(m_inserts, m_options);
-    if (ReplacesAnotherInput(inputPath, outputPath))
+    BeginInput();
+    if (ReplacesAnotherInput(inputPath, outputPath)) {
+        m_refusal = CArticleProcessor::Failure::NotWritten;
         return false;
-    if (!content)
+    }
+    if (!content) {
         ReportUnreadable(inputPath);
-    return m_processor.ProcessText(std::move(content).value_or(std::string()), outputPath, m_inserts,
-                                   m_nHeaderLine, m_options.m_nLevel, m_options.m_nCopies) == 1;
-}
-
-bool CProcessingRun::WriteEditedInput(const std::string& inputPath, CArticleProcessor& edited,
-                                      const std::string& outputPath)
-{
-    GenerateInserts(m_inserts, m_options);
-    if (ReplacesAnotherInput(inputPath, outputPath))
-        return false;
-    return edited.WriteOutput(outputPath, m_inserts, m_nHeaderLine) == 1;
+        m_refusal = CArticleProcessor::Failure::Unreadable;
+    }
+    std::string text = std::move(content).value_or(std::string());
+    if (m_options.IsSpintaxOutput())
+        return m_processor.ProcessTextToSpintax(std::move(text), outputPath, m_inserts, m_nHeaderLine) == 1;
+    return m_processor.ProcessText(std::move(text), outputPath, m_inserts, m_nHeaderLine, m_options.m_nLevel,
+                                   m_options.m_nCopies) == 1;
 }
 
 void CProcessingRun::ReportUnreadable(const std::string& inputPath) const
@@ -107,11 +133,39 @@ void CProcessingRun::ReportUnreadable(const std::string& inputPath) const
         m_pMessages->ShowMessage("Cannot read " + inputPath + ": it is larger than 1 GiB");
 }
 
+bool CProcessingRun::WriteEditedInput(const std::string& inputPath, CArticleProcessor& edited,
+                                      const std::string& outputPath)
+{
+    GenerateInserts(m_inserts, m_options);
+    m_refusal = CArticleProcessor::Failure::None;
+    if (ReplacesAnotherInput(inputPath, outputPath)) {
+        m_refusal = CArticleProcessor::Failure::NotWritten;
+        return false;
+    }
+    IMessageSink* editorMessages = edited.SetMessageSink(m_pMessages);
+    const bool written = (m_options.IsSpintaxOutput() ? edited.WriteSpintax(outputPath, m_inserts, m_nHeaderLine)
+                                                      : edited.WriteOutput(outputPath, m_inserts, m_nHeaderLine)) == 1;
+    edited.SetMessageSink(editorMessages);
+    return written;
+}
+
 std::string CProcessingRun::OutputNameOf(const std::string& outputFolder, const std::string& inputName,
                                          const std::string& format)
 {
     const auto lastThree = [](const std::string& text) { return text.size() >= 3 ? text.size() - 3 : 0; };
-    return outputFolder + inputName.substr(0, lastThree(inputName)) + format.substr(lastThree(format));
+    // The pattern's ending after "*.": "htm", or "spintax.txt" for spintax.
+    const std::string ending = format.starts_with("*.") ? format.substr(2) : format.substr(lastThree(format));
+    return JoinedToFolder(outputFolder, inputName.substr(0, lastThree(inputName)) + ending);
+}
+
+std::string CProcessingRun::JoinedToFolder(const std::string& folder, const std::string& name)
+{
+    if (folder.empty())
+        return name;
+    std::size_t end = folder.size();
+    while (end > 0 && folder[end - 1] == '/')
+        --end;
+    return folder.substr(0, end) + "/" + name;
 }
 
 bool CProcessingRun::IsBlank(const std::string& text)

@@ -2,10 +2,14 @@
 
 #include "engine/ExceptionList.h"
 #include "engine/FileIo.h"
+#include "engine/IndefiniteArticle.h"
+#include "engine/SpintaxText.h"
 #include "engine/TextUtil.h"
 #include "engine/WordIndex.h"
 #include "synonyms/SynonymList.h"
 
+#include <cstdint>
+#include <optional>
 #include <utility>
 
 int CArticleProcessor::BuildCandidates()
@@ -13,10 +17,15 @@ int CArticleProcessor::BuildCandidates()
     if (m_nTokenCount == 0)
         return 0;
     std::string lowered;
+    const CWordToken* lastNonSymbol = nullptr;
     for (int i = 0; i < m_nTokenCount; ++i) {
         CWordToken& token = m_tokens[static_cast<std::size_t>(i)];
-        if (token.GetKind() != TOKEN_WORD)
+        const CWordToken* before = lastNonSymbol;
+        if (token.GetKind() != TOKEN_SYMBOL)
+            lastNonSymbol = &token;
+        if (token.GetKind() != TOKEN_WORD || token.IsLink())
             continue;
+        token.SetCapitalisedInSentence(IsCapitalisedInSentence(token, before));
         // Both lists look the word up lower-cased: lower and hash it once.
         lowered.assign(token.GetText());
         for (char& c : lowered)
@@ -31,12 +40,25 @@ int CArticleProcessor::BuildCandidates()
     return m_candidates.empty() ? 0 : 1;
 }
 
+// A word that begins with a capital A-Z while its sentence goes on (the
+// nearest token before it that is not a symbol is a word, a comma or a
+// semicolon) is a name or part of a title, not a sentence start.
+bool CArticleProcessor::IsCapitalisedInSentence(const CWordToken& word, const CWordToken* before)
+{
+    const std::string_view text = word.GetText();
+    if (text.empty() || text[0] < 'A' || text[0] > 'Z' || !before)
+        return false;
+    if (before->GetKind() == TOKEN_WORD)
+        return true;
+    const std::string_view mark = before->GetText();
+    return before->GetKind() == TOKEN_PUNCT && (mark == "," || mark == ";");
+}
+
 int CArticleProcessor::ReplacementAttempts(int candidates, int level)
 {
-    // The hundredth is the single-precision 0.01, a hair below one hundredth:
-    // 100 candidates give no whole hundred, 101 give one.
-    const double hundreds = static_cast<double>(candidates) * static_cast<double>(0.01f);
-    return static_cast<int>(hundreds) * level * 15;
+    // level x 15 per cent of the candidates, rounded up.
+    const std::int64_t scaled = static_cast<std::int64_t>(candidates) * level * 15;
+    return static_cast<int>((scaled + 99) / 100);
 }
 
 std::string CArticleProcessor::CopyName(const std::string& outputPath, int k, int copies)
@@ -54,11 +76,24 @@ void CArticleProcessor::ReplaceRandomWords(int attempts)
         return;
     for (int attempt = 0; attempt < attempts; ++attempt) {
         const int drawn = m_random.RandomIndex(candidates);
-        CWordToken& token = m_tokens[static_cast<std::size_t>(m_candidates[static_cast<std::size_t>(drawn)])];
-        if (token.IsIgnored())
+        const int index = m_candidates[static_cast<std::size_t>(drawn)];
+        const CWordToken& token = m_tokens[static_cast<std::size_t>(index)];
+        if (token.IsIgnored() || token.IsCapitalisedInSentence())
             continue;
-        token.SetTextKeepCase(m_pSynonyms->PickSynonym(token));
+        ReplaceWord(index, m_pSynonyms->PickSynonym(token));
     }
+}
+
+void CArticleProcessor::ReplaceWord(int index, std::string_view newText)
+{
+    CWordToken* token = GetToken(index);
+    if (!token || !token->SetTextKeepCase(newText) || index == 0)
+        return;
+    CWordToken* article = &m_tokens[static_cast<std::size_t>(index) - 1];
+    if (article->GetKind() != TOKEN_WORD || !IndefiniteArticle::IsArticle(article->GetText()))
+        return;
+    if (const auto agreeing = IndefiniteArticle::AgreeingWith(article->GetText(), token->GetText()))
+        article->SetText(*agreeing);
 }
 
 int CArticleProcessor::ProcessFile(const std::string& inputPath, const std::string& outputPath,
@@ -67,6 +102,7 @@ int CArticleProcessor::ProcessFile(const std::string& inputPath, const std::stri
     auto content = FileIo::ReadWholeFile(inputPath);
     if (!content) {
         Clear();
+        m_lastFailure = Failure::Unreadable;
         return 0;
     }
     return ProcessText(std::move(*content), outputPath, inserts, headerLine, level, copies);
@@ -76,20 +112,92 @@ int CArticleProcessor::ProcessText(std::string content, const std::string& outpu
                                    int headerLine, int level, int copies)
 {
     Clear();
-    if (content.empty())
+    m_lastFailure = Failure::None;
+    if (m_pFigures)
+        m_pFigures->clear();
+    if (content.empty()) {
+        m_lastFailure = Failure::Empty;
         return 0;
-    LoadText(std::move(content));
-    if (!BuildCandidates())
-        return 0;
-
-    const int attempts = ReplacementAttempts(GetCandidateCount(), level);
+    }
     if (copies < 1)
         copies = 1;
+    if (m_bSpintaxInput)
+        return ProcessSpintaxText(content, outputPath, inserts, headerLine, level, copies);
+    LoadText(std::move(content));
+    if (!BuildCandidates()) {
+        m_lastFailure = Failure::NoKnownWord;
+        return 0;
+    }
+
+    const int attempts = ReplacementAttempts(GetCandidateCount(), level);
+    std::optional<CFiguresRecorder> recorder = StartFigures();
     // Copies build on each other: copy k carries the replacements of every
     // earlier copy plus its own.
     for (int k = 1; k <= copies; ++k) {
         ReplaceRandomWords(attempts);
-        WriteOutput(CopyName(outputPath, k, copies), inserts, headerLine);
+        if (!WriteCopy(CopyName(outputPath, k, copies), inserts, headerLine, recorder)) {
+            m_lastFailure = Failure::NotWritten;
+            return 0;
+        }
     }
     return 1;
+}
+
+// Every copy starts from an expansion of its own, drawn with the
+// processor's generator, and gets replacements of its own. Whether the
+// article has a replaceable word is judged on the first expansion.
+int CArticleProcessor::ProcessSpintaxText(const std::string& content, const std::string& outputPath,
+                                          const InsertList& inserts, int headerLine, int level, int copies)
+{
+    const CSpintaxText spintax(content);
+    std::optional<CFiguresRecorder> recorder;
+    for (int k = 1; k <= copies; ++k) {
+        Clear();
+        LoadText(spintax.Expand(m_random));
+        if (!BuildCandidates() && k == 1) {
+            m_lastFailure = Failure::NoKnownWord;
+            return 0;
+        }
+        if (k == 1)
+            recorder = StartFigures();
+        else if (recorder)
+            recorder->TakeBaseline(*this);
+        ReplaceRandomWords(ReplacementAttempts(GetCandidateCount(), level));
+        if (!WriteCopy(CopyName(outputPath, k, copies), inserts, headerLine, recorder)) {
+            m_lastFailure = Failure::NotWritten;
+            return 0;
+        }
+    }
+    return 1;
+}
+
+std::optional<CFiguresRecorder> CArticleProcessor::StartFigures() const
+{
+    if (!m_pFigures)
+        return std::nullopt;
+    std::optional<CFiguresRecorder> recorder(std::in_place);
+    recorder->TakeBaseline(*this);
+    return recorder;
+}
+
+int CArticleProcessor::WriteCopy(const std::string& name, const InsertList& inserts, int headerLine,
+                                 std::optional<CFiguresRecorder>& recorder)
+{
+    const int written = WriteOutput(name, inserts, headerLine);
+    if (written && recorder)
+        m_pFigures->push_back(recorder->MeasureCopy(*this, name));
+    return written;
+}
+
+void CArticleProcessor::KeepBaseline()
+{
+    m_baseline.emplace();
+    m_baseline->TakeBaseline(*this);
+}
+
+std::optional<CopyFigures> CArticleProcessor::MeasureAgainstBaseline(const std::string& output) const
+{
+    if (!m_baseline)
+        return std::nullopt;
+    return m_baseline->MeasureEdit(*this, output);
 }

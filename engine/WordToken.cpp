@@ -1,27 +1,37 @@
 #include "engine/WordToken.h"
 
+#include "engine/GroupSets.h"
+#include "engine/HyperlinkTable.h"
 #include "engine/TextUtil.h"
 
 #include <algorithm>
-#include <utility>
+#include <vector>
 
-CWordToken::CWordToken(std::string text)
-    : m_strText(std::move(text))
-    , m_nKind(KindOf(m_strText))
+static_assert(sizeof(CWordToken) == 24);
+
+CWordToken::CWordToken(std::string_view text, bool touchesPrevious)
+    : m_text(text)
+    , m_nKind(KindOf(text))
+    , m_nFlags(touchesPrevious ? TOUCHES_PREVIOUS : 0)
 {
 }
 
-void CWordToken::Reset(std::string_view text)
+void CWordToken::Reset(std::string_view text, bool touchesPrevious)
 {
-    m_rect = {};
-    m_strText.assign(text);
-    m_nKind = KindOf(m_strText);
-    m_nHeadGroup = -1;
-    m_groups.clear();
-    m_bIgnored = false;
+    m_text.Assign(text);
+    m_nKind = KindOf(text);
+    m_nGroupsOrLink = 0;
+    m_nFlags = touchesPrevious ? TOUCHES_PREVIOUS : 0;
 }
 
-TokenKind CWordToken::KindOf(const std::string& text)
+void CWordToken::ResetToLink(int link, bool touchesPrevious)
+{
+    Reset(CHyperlinkTable::Placeholder(link), touchesPrevious);
+    m_nGroupsOrLink = static_cast<std::uint32_t>(link);
+    SetFlag(LINK, true);
+}
+
+TokenKind CWordToken::KindOf(std::string_view text)
 {
     if (text.size() == 1) {
         switch (text[0]) {
@@ -34,27 +44,55 @@ TokenKind CWordToken::KindOf(const std::string& text)
             break;
         }
     }
-    if (text.size() == std::string_view(NEWLINE_TOKEN_TEXT).size() && text == NEWLINE_TOKEN_TEXT)
+    if (text == NEWLINE_TOKEN_TEXT)
         return TOKEN_NEWLINE;
     return TOKEN_WORD;
 }
 
-void CWordToken::SetTextKeepCase(const std::string& newText)
+bool CWordToken::SetTextKeepCase(std::string_view newText)
 {
-    const bool capitalised = !m_strText.empty() && m_strText[0] >= 'A' && m_strText[0] <= 'Z';
-    m_strText = newText;
-    if (capitalised && !m_strText.empty())
-        m_strText[0] = ToUpperAscii(m_strText[0]);
+    const std::string_view old = m_text.View();
+    const bool capitalise = !old.empty() && old[0] >= 'A' && old[0] <= 'Z' && !newText.empty() &&
+                            newText[0] >= 'a' && newText[0] <= 'z';
+    const bool same = capitalise ? old.size() == newText.size() && old[0] == ToUpperAscii(newText[0]) &&
+                                       old.substr(1) == newText.substr(1)
+                                 : old == newText;
+    if (same)
+        return false;
+    const char first = capitalise ? ToUpperAscii(newText[0]) : '\0';
+    m_text.Assign(newText); // newText may have been a view of the old text
+    if (capitalise)
+        m_text.SetFirstByte(first);
+    return true;
+}
+
+void CWordToken::SetGroups(int headGroup, std::span<const int> groups)
+{
+    if (!IsLink())
+        m_nGroupsOrLink = CGroupSets::Shared().Intern(headGroup, groups);
+}
+
+std::string CWordToken::WithCaseOf(std::string_view typed, std::string_view newText)
+{
+    std::string text(newText);
+    if (!typed.empty() && typed[0] >= 'A' && typed[0] <= 'Z' && !text.empty())
+        text[0] = ToUpperAscii(text[0]);
+    return text;
 }
 
 void CWordToken::AddGroup(int group)
 {
-    if (std::find(m_groups.begin(), m_groups.end(), group) == m_groups.end())
-        m_groups.push_back(group);
+    const auto current = CGroupSets::Shared().GroupsOf(GroupSet());
+    if (std::find(current.begin(), current.end(), group) != current.end())
+        return;
+    std::vector<int> groups(current.begin(), current.end());
+    groups.push_back(group);
+    SetGroups(GetHeadGroup(), groups);
 }
 
-void CWordToken::ClearGroups()
+void CWordToken::SetHeadGroup(int group)
 {
-    m_groups.clear();
-    m_nHeadGroup = -1;
+    const auto current = CGroupSets::Shared().GroupsOf(GroupSet());
+    const std::vector<int> groups(current.begin(), current.end());
+    SetGroups(group, groups);
 }

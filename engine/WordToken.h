@@ -1,10 +1,13 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <vector>
+#include "engine/GroupSets.h"
+#include "engine/TokenText.h"
 
-enum TokenKind {
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+enum TokenKind : std::uint8_t {
     TOKEN_WORD = 0,
     TOKEN_PUNCT = 1,
     TOKEN_NEWLINE = 2,
@@ -14,57 +17,82 @@ enum TokenKind {
 // The text a line-break token carries.
 inline constexpr const char* NEWLINE_TOKEN_TEXT = "<newLine>";
 
-// Where the editor last drew a token; the engine never touches it.
-struct TokenRect
-{
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    bool operator==(const TokenRect&) const = default;
-};
-
 // One token of an article: a word, a punctuation mark, another symbol or a
 // line break. Its kind is fixed from its text when it is made and stays the
-// same when the text is later replaced.
+// same when the text is later replaced; so does whether it touched the token
+// before it in the input (no space or line break between them).
+//
+// A protected link is a word token whose text is its placeholder
+// ("HYPERLINK00000003"); it names its entry in the link table.
+//
+// An article holds millions of tokens: a token takes 24 bytes.
 class CWordToken
 {
 public:
-    explicit CWordToken(std::string text);
+    explicit CWordToken(std::string_view text, bool touchesPrevious = false);
 
-    // Makes the token a fresh token of text, reusing its storage.
-    void Reset(std::string_view text);
+    // Makes the token a fresh token of text.
+    void Reset(std::string_view text, bool touchesPrevious = false);
+    // Makes the token a fresh token for entry `link` of the link table.
+    void ResetToLink(int link, bool touchesPrevious);
 
-    static TokenKind KindOf(const std::string& text);
+    static TokenKind KindOf(std::string_view text);
 
     TokenKind GetKind() const { return m_nKind; }
-    const std::string& GetText() const { return m_strText; }
-    int GetLength() const { return static_cast<int>(m_strText.size()); }
+    std::string_view GetText() const { return m_text.View(); }
+    int GetLength() const { return static_cast<int>(m_text.Size()); }
 
     // Replaces the text; a text that began with a capital A-Z passes that
-    // capital on to the new text's first letter.
-    void SetTextKeepCase(const std::string& newText);
+    // capital on to the new text's first letter. Returns whether the text
+    // changed.
+    bool SetTextKeepCase(std::string_view newText);
+    // newText as it replaces typed: with typed's capital A-Z first letter.
+    static std::string WithCaseOf(std::string_view typed, std::string_view newText);
+    // Replaces the text exactly.
+    void SetText(std::string_view newText) { m_text.Assign(newText); }
 
-    bool HasSynonyms() const { return !m_groups.empty() || m_nHeadGroup != -1; }
-    int GetGroupCount() const { return static_cast<int>(m_groups.size()); }
-    int GetGroup(int i) const { return m_groups[static_cast<std::size_t>(i)]; }
+    bool HasSynonyms() const { return GroupSet() != CGroupSets::NONE; }
+    int GetGroupCount() const { return static_cast<int>(CGroupSets::Shared().GroupsOf(GroupSet()).size()); }
+    int GetGroup(int i) const { return CGroupSets::Shared().GroupsOf(GroupSet())[static_cast<std::size_t>(i)]; }
+    int GetHeadGroup() const { return CGroupSets::Shared().HeadOf(GroupSet()); }
+    // Records the word's groups (ascending, no duplicates) and the one it
+    // heads, or -1.
+    void SetGroups(int headGroup, std::span<const int> groups);
     void AddGroup(int group);
-    void ClearGroups();
-    void SetHeadGroup(int group) { m_nHeadGroup = group; }
-    int GetHeadGroup() const { return m_nHeadGroup; }
+    void SetHeadGroup(int group);
+    void ClearGroups() { SetGroups(-1, {}); }
 
-    bool IsIgnored() const { return m_bIgnored; }
-    void SetIgnored(bool ignored) { m_bIgnored = ignored; }
+    bool IsIgnored() const { return HasFlag(IGNORED); }
+    void SetIgnored(bool ignored) { SetFlag(IGNORED, ignored); }
 
-    void SetRect(const TokenRect& rect) { m_rect = rect; }
-    const TokenRect& GetRect() const { return m_rect; }
+    // Written without the space that otherwise goes before a word or symbol.
+    bool TouchesPrevious() const { return HasFlag(TOUCHES_PREVIOUS); }
+
+    // A capitalised word in running text (a name, a title-case heading): the
+    // automatic pass leaves it as it is.
+    bool IsCapitalisedInSentence() const { return HasFlag(CAPITALISED_IN_SENTENCE); }
+    void SetCapitalisedInSentence(bool capitalised) { SetFlag(CAPITALISED_IN_SENTENCE, capitalised); }
+
+    bool IsLink() const { return HasFlag(LINK); }
+    // The link's entry in the link table; only for a link.
+    int GetLink() const { return static_cast<int>(m_nGroupsOrLink); }
 
 private:
-    TokenRect m_rect;
-    std::string m_strText;
+    enum Flag : std::uint8_t {
+        IGNORED = 1,
+        TOUCHES_PREVIOUS = 2,
+        CAPITALISED_IN_SENTENCE = 4,
+        LINK = 8,
+    };
+
+    bool HasFlag(Flag flag) const { return (m_nFlags & flag) != 0; }
+    void SetFlag(Flag flag, bool on) { m_nFlags = on ? (m_nFlags | flag) : (m_nFlags & ~flag); }
+    // A link has no synonym groups.
+    std::uint32_t GroupSet() const { return IsLink() ? CGroupSets::NONE : m_nGroupsOrLink; }
+
+    CTokenText m_text;
+    // A word's groups (a CGroupSets number), or a link's table entry.
+    std::uint32_t m_nGroupsOrLink = 0;
     TokenKind m_nKind;
-    int m_nHeadGroup = -1;
-    std::vector<int> m_groups;
-    bool m_bIgnored = false;
+    std::uint8_t m_nFlags = 0;
 };

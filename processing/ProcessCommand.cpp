@@ -2,22 +2,84 @@
 
 #include "LongStep.h"
 #include "ProcessingDlg.h"
+#include "RunFigures.h"
+#include "engine/MessageSink.h"
+#include "engine/OutputFolder.h"
 #include "engine/ProcessingOptions.h"
 #include "engine/ProcessingRun.h"
 #include "wizard/PageInfo.h"
+#include "wizard/PageLevels.h"
 #include "wizard/SettingsStore.h"
 #include "wizard/TextCodec.h"
 
 #include <memory>
+#include <utility>
 
 namespace {
 
-// The manual-edit mode's level: no automatic replacement level applies.
-constexpr int MANUAL_EDIT_LEVEL = 99;
+// Passes the engine's messages on and keeps them until the current input's
+// result line takes them as its reason.
+class CInputMessages : public IMessageSink
+{
+public:
+    explicit CInputMessages(IMessageSink* next) : m_pNext(next ? next : StandardErrorMessages()) {}
+
+    void ShowMessage(const std::string& text) override
+    {
+        m_pNext->ShowMessage(text);
+        m_shown += (m_shown.empty() ? "" : "\n") + text;
+    }
+
+    // The messages since the last call, one a line.
+    std::string Take() { return std::exchange(m_shown, std::string()); }
+
+private:
+    IMessageSink* m_pNext;
+    std::string m_shown;
+};
+
+struct InputResult
+{
+    bool done = false;
+    QString tip; // for the tooltip of its line: why it failed, or its outputs' figures
+};
+
+QString ReasonOf(CArticleProcessor::Failure failure, const std::string& messages)
+{
+    using Failure = CArticleProcessor::Failure;
+    switch (failure) {
+    case Failure::Unreadable:
+        if (messages.empty()) // a message says why, for an input too large
+            return QStringLiteral("The input cannot be read.");
+        break;
+    case Failure::Empty:
+        return QStringLiteral("The input is empty.");
+    case Failure::NoKnownWord:
+        return QStringLiteral("The input holds no word the synonym list knows.");
+    case Failure::NotWritten:
+    case Failure::None:
+        break;
+    }
+    return TextCodec::ToDisplay(messages);
+}
 
 CArticleProcessor* ManualProcessorOf(const std::vector<CArticleProcessor*>& processors, std::size_t k)
 {
     return k < processors.size() ? processors[k] : nullptr;
+}
+
+InputResult WriteEdited(CProcessingRun& run, CArticleProcessor* edited, const std::string& inPath,
+                        const std::string& outPath, CInputMessages& messages)
+{
+    if (!edited)
+        return {false, QStringLiteral("The input has no manual-edit page.")};
+    const bool written = run.WriteEditedInput(inPath, *edited, outPath);
+    const std::string shown = messages.Take();
+    if (written)
+        return {true, QString()};
+    if (edited->GetTokenCount() == 0)
+        return {false, QStringLiteral("The input is empty or cannot be read.")};
+    return {false, TextCodec::ToDisplay(shown)};
 }
 
 } // namespace
@@ -30,12 +92,13 @@ CProcessCommand::CProcessCommand(CSynonymList* synonyms, CExceptionList* ignoreL
 void CProcessCommand::StoreSettings(const ProcessingOptions& options)
 {
     using namespace SettingsStore;
-    WriteProfileInt("RepLevel", options.m_bManualEdit ? MANUAL_EDIT_LEVEL : options.m_nLevel);
+    WriteProfileInt("RepLevel", options.m_bManualEdit ? CPageLevels::MANUAL_EDIT_LEVEL : options.m_nLevel);
     WriteProfileInt("RepCopy", options.m_nCopies);
     WriteProfileInt("HF1", options.m_bHeader ? 1 : 0);
     WriteProfileInt("HF2", options.m_bMiddle ? 1 : 0);
     WriteProfileInt("HF3", options.m_bFooter ? 1 : 0);
     WriteProfileInt("HF4", options.m_bHeaderBelowTitle ? 1 : 0);
+    WriteProfileInt(SPINTAX_INPUT_KEY, options.m_bSpintaxInput ? 1 : 0);
     WriteProfileString("HD1", options.m_strHeader);
     WriteProfileString("HD2", options.m_strMiddle);
     WriteProfileString("HD3", options.m_strFooter);
@@ -45,22 +108,58 @@ void CProcessCommand::StoreSettings(const ProcessingOptions& options)
         WriteProfileString(TEXT_KEYS[i], options.m_strText[i]);
 }
 
-void CProcessCommand::Run(ProcessingOptions& options, const std::vector<CArticleProcessor*>& manualProcessors,
-                          CPageInfo& results)
+bool CProcessCommand::PrepareOutputFolder(const std::string& folder)
+{
+    std::string reason;
+    if (::PrepareOutputFolder(folder, reason))
+        return true;
+    IMessageSink* messages = m_pMessages ? m_pMessages : StandardErrorMessages();
+    messages->ShowMessage("Cannot write to the output folder " + folder + ": " + reason);
+    return false;
+}
+
+std::vector<bool> CProcessCommand::Run(ProcessingOptions& options,
+                                       const std::vector<CArticleProcessor*>& manualProcessors, CPageInfo& results)
 {
     CWaitCursor runCursor;
-    CProcessingRun run(m_pSynonyms, m_pIgnoreList, m_pMessages);
+    CInputMessages messages(m_pMessages);
+    CProcessingRun run(m_pSynonyms, m_pIgnoreList, &messages);
     results.Clear();
     results.AddLine(QString::fromLatin1(CProcessingRun::RESULTS_HEADING));
 
     run.Begin(options);
     StoreSettings(options);
+    // A spintax output is no rewritten copy: there is nothing to measure.
+    const bool measured = !options.IsSpintaxOutput();
+    run.CollectFigures(measured && !options.m_bManualEdit);
+    CRunFigures figures;
 
+    const std::size_t inputCount = options.m_bMultipleFiles ? options.m_inputFiles.size() : 1;
+    std::vector<bool> done(inputCount, false);
     const auto processOne = [&](std::size_t k, const std::string& inPath, const std::string& outPath) {
-        if (!options.m_bManualEdit)
-            return run.ProcessInput(inPath, outPath);
-        CArticleProcessor* edited = ManualProcessorOf(manualProcessors, k);
-        return edited != nullptr && run.WriteEditedInput(inPath, *edited, outPath);
+        InputResult result;
+        if (options.m_bManualEdit) {
+            CArticleProcessor* edited = ManualProcessorOf(manualProcessors, k);
+            result = WriteEdited(run, edited, inPath, outPath, messages);
+            if (result.done && measured) {
+                if (const auto edits = edited->MeasureAgainstBaseline(outPath))
+                    result.tip = figures.AddEdited(*edits);
+            }
+        } else {
+            result.done = run.ProcessInput(inPath, outPath);
+            const std::string shown = messages.Take();
+            if (!result.done)
+                result.tip = ReasonOf(run.GetLastFailure(), shown);
+            else if (measured)
+                result.tip = figures.AddCopies(run.GetFigures());
+        }
+        done[k] = result.done;
+        return result;
+    };
+    // The single-file line names the output folder, as the summary's
+    // "Output file:" line shows it.
+    const auto listResult = [&](const InputResult& result, const std::string& name) {
+        results.AddLine(TextCodec::PathToDisplay(CProcessingRun::ResultLine(result.done, name)), result.tip);
     };
 
     if (options.m_bMultipleFiles) {
@@ -70,11 +169,10 @@ void CProcessCommand::Run(ProcessingOptions& options, const std::vector<CArticle
         for (std::size_t k = 0; k < options.m_inputFiles.size(); ++k) {
             CWaitCursor fileCursor;
             const std::string& name = options.m_inputFiles[k];
-            const std::string inPath = options.m_strInput + name;
+            const std::string inPath = CProcessingRun::JoinedToFolder(options.m_strInput, name);
             const std::string outPath = CProcessingRun::OutputNameOf(options.m_strOutput, name, options.m_strFormat);
             progress->SetCurrentFile(TextCodec::PathToDisplay(inPath));
-            const bool done = processOne(k, inPath, outPath);
-            results.AddLine(TextCodec::PathToDisplay(CProcessingRun::ResultLine(done, outPath)));
+            listResult(processOne(k, inPath, outPath), outPath);
             PumpMessages();
             if (progress->IsCancelled())
                 break;
@@ -83,8 +181,8 @@ void CProcessCommand::Run(ProcessingOptions& options, const std::vector<CArticle
     } else {
         const std::string outPath =
             CProcessingRun::OutputNameOf(options.m_strOutput, options.m_strFileName, options.m_strFormat);
-        const bool done = processOne(0, options.m_strInput, outPath);
-        // The output folder, as the summary's "Output file:" line shows it.
-        results.AddLine(TextCodec::PathToDisplay(CProcessingRun::ResultLine(done, options.m_strOutput)));
+        listResult(processOne(0, options.m_strInput, outPath), options.m_strOutput);
     }
+    figures.AddRows(results);
+    return done;
 }

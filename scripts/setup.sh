@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Installs what the build needs (Debian 12) and builds everything into ./build.
+# Installs what the build, its tests and its packaging need (Debian 12) and
+# builds everything into ./build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev fonts-dejavu-core)
+# fonts-urw-base35 maps "Courier" to a real font, as on a desktop: the tests
+# must pass with it as well as without it.
+packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev fonts-dejavu-core fonts-urw-base35
+          dpkg-dev desktop-file-utils appstream groff-base)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -39,6 +39,17 @@ std::string ToBytes(const QString& text)
     return QFile::encodeName(text).toStdString();
 }
 
+QString WrittenLine(const ShuffleResult& result, const QString& destination)
+{
+    if (result.articlesWritten == 1)
+        return QStringLiteral("1 article written to %1").arg(destination);
+    if (result.articlesWritten > 1)
+        return QStringLiteral("%1 articles written to %2").arg(result.articlesWritten).arg(destination);
+    if (result.status == ShuffleResult::Declined)
+        return QStringLiteral("No article written: the existing ones were kept.");
+    return QStringLiteral("No article written.");
+}
+
 std::uint32_t ClockSeed()
 {
     const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
@@ -77,6 +88,12 @@ CMixtorrWindow::CMixtorrWindow(IShufflerPrompts& prompts, QWidget* parent)
     layout->setSpacing(8);
     layout->addLayout(BuildOptionsRow());
     layout->addLayout(BuildFolderColumns());
+    // What the last "Create" wrote. Long paths must not widen the window.
+    m_pStatus = new QLabel;
+    m_pStatus->setObjectName(QStringLiteral("statusLine"));
+    m_pStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_pStatus->setMinimumHeight(m_pStatus->fontMetrics().height() + 4);
+    layout->addWidget(m_pStatus);
     // Fixed size: the window always has the size its contents need.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -261,12 +278,31 @@ void CMixtorrWindow::OnCreate()
     request.paragraphsPerArticle = m_pParagraphs->value();
     request.articleCount = m_pArticles->value();
 
+    const QString destination = m_pDestinationPath->text();
+    m_pStatus->clear();
     std::mt19937 generator(ClockSeed());
     CParagraphShuffler shuffler;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const ShuffleResult result = shuffler.Run(request, generator);
+    const ShuffleResult result = shuffler.Run(
+        request, generator, [this, &destination](int existing) { return ConfirmReplace(existing, destination); });
     QGuiApplication::restoreOverrideCursor();
 
-    if (!result)
+    m_pStatus->setText(WrittenLine(result, destination));
+    if (!result && result.status != ShuffleResult::Declined)
         m_prompts.ShowMessage(this, QString::fromLocal8Bit(result.Message()));
+}
+
+bool CMixtorrWindow::ConfirmReplace(int existing, const QString& destination)
+{
+    const QString question =
+        existing == 1
+            ? QStringLiteral("1 of the articles to write already exists in %1.\n\nReplace it?").arg(destination)
+            : QStringLiteral("%1 of the articles to write already exist in %2.\n\nReplace them?")
+                  .arg(existing)
+                  .arg(destination);
+    // The question is no time for the wait cursor.
+    QGuiApplication::restoreOverrideCursor();
+    const bool replace = m_prompts.AskYesNo(this, question);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    return replace;
 }

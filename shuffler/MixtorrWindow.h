@@ -14,7 +14,8 @@ class QSpinBox;
 class QTreeView;
 
 // The one window of mixtorr: gathers the folders, the keyword and the two
-// counts, runs the generation on "Create" and shows what went wrong.
+// counts, runs the generation on "Create", asks before existing articles
+// are replaced, and says in its last line what was written and where.
 class CMixtorrWindow : public QWidget
 {
     Q_OBJECT
@@ -37,6 +38,7 @@ private:
     void RevealHome(QTreeView* tree);
     void ScrollToHome(QTreeView* tree) const;
     void ApplyColours();
+    bool ConfirmReplace(int existing, const QString& destination);
 
     IShufflerPrompts& m_prompts;
     const QString m_homePath;
@@ -51,4 +53,5 @@ private:
     QLineEdit* m_pDestinationPath = nullptr;
     QTreeView* m_pSourceTree = nullptr;
     QTreeView* m_pDestinationTree = nullptr;
+    QLabel* m_pStatus = nullptr;
 };

@@ -139,11 +139,14 @@ std::string ShuffleResult::Message() const
         return "Cannot read " + path + ":\n" + reason;
     case WriteFailed:
         return "Cannot write " + path + ":\n" + reason;
+    case Declined:
+        return {};
     }
     return {};
 }
 
-ShuffleResult CParagraphShuffler::Run(const ShuffleRequest& request, std::mt19937& generator)
+ShuffleResult CParagraphShuffler::Run(const ShuffleRequest& request, std::mt19937& generator,
+                                      const ConfirmReplace& confirmReplace)
 {
     if (request.sourceFolder.empty())
         return Failure(ShuffleResult::MissingSource, {});
@@ -156,6 +159,11 @@ ShuffleResult CParagraphShuffler::Run(const ShuffleRequest& request, std::mt1993
         return collected;
     if (m_paragraphs.empty())
         return Failure(ShuffleResult::NoParagraphs, request.sourceFolder);
+    if (confirmReplace) {
+        const int existing = CountExistingArticles(request);
+        if (existing > 0 && !confirmReplace(existing))
+            return Failure(ShuffleResult::Declined, request.destinationFolder);
+    }
 
     ShuffleResult result;
     for (int number = 1; number <= request.articleCount; ++number) {
@@ -168,6 +176,18 @@ ShuffleResult CParagraphShuffler::Run(const ShuffleRequest& request, std::mt1993
         ++result.articlesWritten;
     }
     return result;
+}
+
+int CParagraphShuffler::CountExistingArticles(const ShuffleRequest& request)
+{
+    int existing = 0;
+    for (int number = 1; number <= request.articleCount; ++number) {
+        std::error_code error;
+        // A dangling link counts too: writing would go through it.
+        if (fs::exists(fs::symlink_status(ArticlePath(request.destinationFolder, request.keyword, number), error)))
+            ++existing;
+    }
+    return existing;
 }
 
 ShuffleResult CParagraphShuffler::CollectParagraphs(const std::string& folder)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -27,7 +28,8 @@ struct ShuffleResult
         CannotCreateDestination,
         NoParagraphs,
         ReadFailed,
-        WriteFailed
+        WriteFailed,
+        Declined // the user kept the existing articles
     };
 
     Status status = Ok;
@@ -37,7 +39,7 @@ struct ShuffleResult
 
     explicit operator bool() const { return status == Ok; }
 
-    // The text shown to the user; empty for Ok.
+    // The text shown to the user; empty for Ok and Declined.
     std::string Message() const;
 };
 
@@ -46,9 +48,19 @@ struct ShuffleResult
 class CParagraphShuffler
 {
 public:
+    // Asked, before anything is written, when some of the articles to
+    // write exist already; gets how many and returns whether to replace
+    // them.
+    using ConfirmReplace = std::function<bool(int existing)>;
+
     // The whole generation: destination folder, paragraph collection,
     // articles. Stops at the first failure; articles already written stay.
-    ShuffleResult Run(const ShuffleRequest& request, std::mt19937& generator);
+    // Without confirmReplace existing articles are replaced.
+    ShuffleResult Run(const ShuffleRequest& request, std::mt19937& generator,
+                      const ConfirmReplace& confirmReplace = {});
+
+    // How many of the articles the request would write exist already.
+    static int CountExistingArticles(const ShuffleRequest& request);
 
     // Rebuilds the collection from the folder's *.txt files, in name order.
     ShuffleResult CollectParagraphs(const std::string& folder);

@@ -10,11 +10,14 @@ class IShufflerPrompts
 public:
     virtual ~IShufflerPrompts() = default;
     virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
+    // A Yes/No question; true only on Yes.
+    virtual bool AskYesNo(QWidget* parent, const QString& text) = 0;
 };
 
-// The real prompts: a modal message box with an OK button.
+// The real prompts: modal message boxes.
 class CMessageBoxPrompts : public IShufflerPrompts
 {
 public:
     void ShowMessage(QWidget* parent, const QString& text) override;
+    bool AskYesNo(QWidget* parent, const QString& text) override;
 };

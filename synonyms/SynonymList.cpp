@@ -5,7 +5,10 @@
 #include "engine/WordToken.h"
 #include "synonyms/DefaultSynonyms.h"
 
+#include <algorithm>
+#include <array>
 #include <functional>
+#include <span>
 #include <string_view>
 #include <unordered_set>
 #include <utility>
@@ -171,27 +174,34 @@ int CSynonymList::CollectGroups(CWordToken& token) const
 
 int CSynonymList::CollectGroups(CWordToken& token, std::string_view lowered, std::uint32_t hash) const
 {
-    token.ClearGroups();
-    if (m_synonymGroups.empty())
+    if (m_synonymGroups.empty()) {
+        token.ClearGroups();
         return 0;
-    const auto groups = Index().Find(lowered, hash);
-    for (const std::int32_t group : groups) {
-        const int position = group / 2;
-        if (group % 2)
-            token.SetHeadGroup(position);
-        token.AddGroup(position);
     }
-    return static_cast<int>(groups.size());
+    const auto found = Index().Find(lowered, hash);
+    // Nearly every word is in one or two groups: no allocation for them.
+    std::array<int, 8> few;
+    std::vector<int> many(found.size() > few.size() ? found.size() : 0);
+    const std::span<int> positions = many.empty() ? std::span<int>(few.data(), found.size()) : std::span<int>(many);
+    int head = -1;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        positions[i] = found[i] / 2;
+        if (found[i] % 2)
+            head = positions[i];
+    }
+    token.SetGroups(head, positions);
+    return static_cast<int>(found.size());
 }
 
-const std::string& CSynonymList::PickSynonym(const CWordToken& token)
+std::string_view CSynonymList::PickSynonym(const CWordToken& token)
 {
     int position = token.GetHeadGroup();
     if (position == -1 && token.GetGroupCount() > 0)
         position = token.GetGroup(0);
-    if (!IsValidPosition(position))
+    if (!IsValidPosition(position) || m_synonymGroups[static_cast<std::size_t>(position)]->GetMemberCount() == 0)
         return token.GetText();
-    return m_synonymGroups[static_cast<std::size_t>(position)]->PickOther(token.GetText());
+    m_strPickFor.assign(token.GetText());
+    return m_synonymGroups[static_cast<std::size_t>(position)]->PickOther(m_strPickFor);
 }
 
 GroupMenu CSynonymList::GetGroupMenu(int position, int slot) const

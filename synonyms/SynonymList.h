@@ -61,8 +61,10 @@ public:
     // The same for a token whose text the caller has lowered and hashed
     // (CWordIndex::Hash) already.
     int CollectGroups(CWordToken& token, std::string_view lowered, std::uint32_t hash) const;
-    // A replacement for a token that CollectGroups gave at least one group.
-    const std::string& PickSynonym(const CWordToken& token);
+    // A replacement for a token that CollectGroups gave at least one group:
+    // a member of one of its groups, valid until the list changes, or the
+    // token's own text.
+    std::string_view PickSynonym(const CWordToken& token);
     GroupMenu GetGroupMenu(int position, int slot) const;
 
     // --- changes (each marks the list changed) ---------------------------
@@ -97,4 +99,7 @@ private:
     // lookup after a change, so a lookup does not scan the groups.
     mutable CWordIndex m_index;
     mutable bool m_bIndexValid = false;
+
+    // The text PickSynonym picks for, kept to save an allocation per pick.
+    std::string m_strPickFor;
 };

@@ -6,8 +6,8 @@
 // tokenizes the article the way the engine does and counts the word tokens
 // and the known ones (the replacement candidates). It prints those per
 // article, the coverage over the whole corpus, the share of articles with
-// more than 100 known words (the ones that get replacements) and the shape
-// of the list, including format checks of its data file.
+// more than 100 known words and the shape of the list, including format
+// checks of its data file.
 //
 // With --sample N it also runs the engine's replacement pass on each article
 // at level L (3 unless given), collects every word the pass changed with its
@@ -377,21 +377,23 @@ bool EndsSentence(const CWordToken& token)
 {
     if (token.GetKind() == TOKEN_NEWLINE)
         return true;
-    const std::string& text = token.GetText();
+    const std::string_view text = token.GetText();
     return token.GetKind() == TOKEN_PUNCT && (text == "." || text == "!" || text == "?");
 }
 
-// The tokens texts[first..last] rejoined: words and symbols separated by a
-// space, punctuation attached; the token at mark is shown as "[text]".
-std::string JoinTokens(const std::vector<std::string>& texts, const std::vector<TokenKind>& kinds, int first,
-                       int last, int mark)
+// The tokens texts[first..last] rejoined as the writer does: words and
+// symbols after a space unless they touched the token before, punctuation
+// attached; the token at mark is shown as "[text]".
+std::string JoinTokens(const CArticleProcessor& processor, const std::vector<std::string>& texts, int first, int last,
+                       int mark)
 {
     std::string out;
     for (int i = first; i <= last; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        if (kinds[k] == TOKEN_NEWLINE)
+        const CWordToken& token = *processor.GetToken(i);
+        if (token.GetKind() == TOKEN_NEWLINE)
             continue;
-        if (!out.empty() && kinds[k] != TOKEN_PUNCT)
+        if (!out.empty() && token.GetKind() != TOKEN_PUNCT && !token.TouchesPrevious())
             out += ' ';
         if (i == mark)
             out += "[" + texts[k] + "]";
@@ -407,14 +409,11 @@ void CollectChanges(const CArticleProcessor& processor, const std::vector<std::s
 {
     const int count = processor.GetTokenCount();
     std::vector<std::string> current(static_cast<std::size_t>(count));
-    std::vector<TokenKind> kinds(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i)
         current[static_cast<std::size_t>(i)] = processor.GetToken(i)->GetText();
-        kinds[static_cast<std::size_t>(i)] = processor.GetToken(i)->GetKind();
-    }
     for (int i = 0; i < count; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        if (kinds[k] != TOKEN_WORD || current[k] == original[k])
+        if (processor.GetToken(i)->GetKind() != TOKEN_WORD || current[k] == original[k])
             continue;
         int first = i;
         while (first > 0 && !EndsSentence(*processor.GetToken(first - 1)))
@@ -424,8 +423,8 @@ void CollectChanges(const CArticleProcessor& processor, const std::vector<std::s
             ++last;
         if (last > i && processor.GetToken(last)->GetKind() == TOKEN_NEWLINE)
             --last;
-        out.push_back({article, original[k], current[k], JoinTokens(original, kinds, first, last, i),
-                       JoinTokens(current, kinds, first, last, i)});
+        out.push_back({article, original[k], current[k], JoinTokens(processor, original, first, last, i),
+                       JoinTokens(processor, current, first, last, i)});
     }
 }
 

@@ -20,6 +20,7 @@
 #include "engine/ExceptionList.h"
 #include "engine/HyperlinkTable.h"
 #include "engine/ProcessingOptions.h"
+#include "engine/ProcessingRun.h"
 #include "processing/LongStep.h"
 #include "processing/ProcessCommand.h"
 #include "processing/ProcessingDlg.h"
@@ -32,6 +33,22 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+// The article's token texts, in order, to tell an edited article from
+// the one last built or written.
+std::string ArticleText(const CArticleProcessor& processor)
+{
+    std::string text;
+    for (int i = 0; i < processor.GetTokenCount(); ++i) {
+        text += processor.GetToken(i)->GetText();
+        text += '\0';
+    }
+    return text;
+}
+
+} // namespace
 
 // While a long step works inside a handler, the window takes no input:
 // only the step's progress window acts.
@@ -136,7 +153,7 @@ CMainWizardDlg::CMainWizardDlg(IPrompts& prompts, QWidget* parent)
 
 CMainWizardDlg::~CMainWizardDlg()
 {
-    ExitSave();
+    StoreSynonymFileName();
     DestroyManualPages();
 }
 
@@ -168,6 +185,9 @@ void CMainWizardDlg::LoadStoredChoices()
     for (std::size_t i = 0; i < texts.size(); ++i)
         texts[i] = GetProfileString(TEXT_KEYS[i]);
     m_pTextBlocks->LoadTexts(texts);
+
+    m_pLevels->ShowStoredChoice(GetProfileInt("RepLevel", 1), GetProfileInt("RepCopy", 1));
+    m_pFiles->SetSpintaxInput(GetProfileInt(CProcessCommand::SPINTAX_INPUT_KEY) != 0);
 }
 
 void CMainWizardDlg::LoadSynonymList()
@@ -187,12 +207,53 @@ void CMainWizardDlg::LoadSynonymList()
     m_pSynonymsPage->Refresh();
 }
 
-void CMainWizardDlg::ExitSave()
+void CMainWizardDlg::StoreSynonymFileName()
+{
+    SettingsStore::WriteProfilePath("SynFile", TextCodec::PathToDisplay(m_pSynonyms->GetFileName()));
+}
+
+// True when the program may close: no manual-edit page holds edits that
+// no run has written, or the user lets them go.
+bool CMainWizardDlg::ConfirmLosingManualEdits()
+{
+    bool edited = false;
+    for (std::size_t k = 0; k < m_manualProcessors.size() && !edited; ++k)
+        edited = ArticleText(*m_manualProcessors[k]) != m_writtenTexts[k];
+    if (!edited)
+        return true;
+    return m_prompts.AskYesNo(this,
+                              QStringLiteral("The manual edits have not been written.\n\n"
+                                             "Close Quillmere and lose them?"),
+                              IPrompts::Icon::Warning);
+}
+
+// True when the program may close. A changed list that has a file is saved
+// only on Yes; Cancel, or a save that fails, keeps the program open.
+bool CMainWizardDlg::SaveSynonymListIfWanted()
 {
     const std::string& file = m_pSynonyms->GetFileName();
-    SettingsStore::WriteProfilePath("SynFile", TextCodec::PathToDisplay(file));
-    if (!file.empty() && m_pSynonyms->IsChanged())
-        m_pSynonyms->Save(file);
+    if (file.empty() || !m_pSynonyms->IsChanged())
+        return true;
+    const QString shownFile = TextCodec::PathToDisplay(file);
+    // Emptying the file is never what Enter does.
+    const bool empty = m_pSynonyms->GetCount() == 0;
+    const QString question =
+        empty ? QStringLiteral("The synonym list is empty.\n\nSave the empty list to %1?").arg(shownFile)
+              : QStringLiteral("The synonym list has changed.\n\nSave the changes to %1?").arg(shownFile);
+    switch (m_prompts.AskYesNoCancel(this, question, IPrompts::Icon::Warning,
+                                     empty ? IPrompts::Answer::No : IPrompts::Answer::Yes)) {
+    case IPrompts::Answer::Yes:
+        break;
+    case IPrompts::Answer::No:
+        return true;
+    case IPrompts::Answer::Cancel:
+        return false;
+    }
+    if (m_pSynonyms->Save(file))
+        return true;
+    m_prompts.ShowMessage(this, QStringLiteral("Cannot save the synonym list to %1.").arg(shownFile),
+                          IPrompts::Icon::Stop);
+    return false;
 }
 
 QWidget* CMainWizardDlg::PageWidget(int page) const
@@ -248,17 +309,21 @@ void CMainWizardDlg::OnNext()
         return;
     const bool manualEdit = m_pLevels->IsManualEdit();
     if (m_nPage == PAGE_FILES) {
-        if (m_pFiles->GetInput().empty() || m_pFiles->GetOutput().empty())
+        if (!m_pFiles->TakeTypedFields())
             return;
         if (m_pFiles->IsFilesChanged()) {
             m_bRebuildManualPages = true;
             m_pFiles->ClearFilesChanged();
         }
     }
-    // The keywords to ignore are prepared whatever the level, also when
-    // their page is then skipped.
-    if (m_nPage == PAGE_LEVELS)
+    if (m_nPage == PAGE_LEVELS) {
+        // The copies play no part in manual editing, where their field is off.
+        if (!manualEdit && !m_pLevels->ReadCopies())
+            return;
+        // The keywords to ignore are prepared whatever the level, also when
+        // their page is then skipped.
         ProcessExceptions();
+    }
     if (m_nPage == PAGE_EXCEPTIONS) {
         if (manualEdit) {
             if (m_bRebuildManualPages) {
@@ -305,7 +370,7 @@ void CMainWizardDlg::OnBack()
 void CMainWizardDlg::ProcessExceptions()
 {
     CBusyScope busy(*this);
-    ::ProcessExceptions(*m_pFiles, *m_pIgnoreList, *m_pExceptions);
+    ::ProcessExceptions(*m_pFiles, *m_pIgnoreList, *m_pExceptions, m_ignoreListSource);
 }
 
 void CMainWizardDlg::BuildManualPages()
@@ -322,13 +387,14 @@ void CMainWizardDlg::BuildManualPages()
             m_pManualPageFactory->CreatePage(m_pPageArea, m_pSynonyms.get(), processor.get(), path);
         page->setObjectName(QStringLiteral("manualPage%1").arg(m_manualPages.size()));
         m_pPageArea->addWidget(page.get());
+        m_writtenTexts.push_back(ArticleText(*processor));
         m_manualProcessors.push_back(std::move(processor));
         m_manualPages.push_back(std::move(page));
     };
     if (m_pFiles->IsMultipleFiles()) {
         for (const std::string& name : m_pFiles->GetFileNames()) {
             CWaitCursor fileCursor;
-            const std::string path = m_pFiles->GetInput() + name;
+            const std::string path = CProcessingRun::JoinedToFolder(m_pFiles->GetInput(), name);
             progress.SetCurrentFile(TextCodec::PathToDisplay(path));
             addPage(path);
             PumpMessages();
@@ -345,6 +411,7 @@ void CMainWizardDlg::DestroyManualPages()
     // A page may still use its processor while it goes: pages first.
     m_manualPages.clear();
     m_manualProcessors.clear();
+    m_writtenTexts.clear();
     m_nManualPages = 0;
 }
 
@@ -370,10 +437,14 @@ void CMainWizardDlg::StartRun()
 {
     if (!CheckInputs())
         return;
+    CProcessCommand command(m_pSynonyms.get(), m_pIgnoreList.get(), m_pMessages.get());
+    if (!command.PrepareOutputFolder(m_pFiles->GetOutput()))
+        return;
     m_bRunDone = true;
     m_pHeaders->ReadControls();
     m_pTextBlocks->ReadControls();
-    m_pLevels->ReadCopies();
+    if (!m_pLevels->IsManualEdit())
+        m_pLevels->ReadCopies();
 
     ProcessingOptions options;
     options.m_bMultipleFiles = m_pFiles->IsMultipleFiles();
@@ -385,6 +456,7 @@ void CMainWizardDlg::StartRun()
     options.m_bManualEdit = m_pLevels->IsManualEdit();
     options.m_nCopies = m_pLevels->GetCopies();
     options.m_strFormat = m_pFormat->GetFormat();
+    options.m_bSpintaxInput = m_pFiles->IsSpintaxInput();
     const CPageHeaders::Values& headers = m_pHeaders->GetValues();
     options.m_strKeyword = headers.m_strKeyword;
     options.m_bHeader = headers.m_bHeader;
@@ -401,10 +473,17 @@ void CMainWizardDlg::StartRun()
     for (const auto& processor : m_manualProcessors)
         processors.push_back(processor.get());
 
+    std::vector<bool> done;
     {
         CBusyScope busy(*this);
-        CProcessCommand command(m_pSynonyms.get(), m_pIgnoreList.get(), m_pMessages.get());
-        command.Run(options, processors, *m_pResults);
+        done = command.Run(options, processors, *m_pResults);
+    }
+    // What a manual-edit run wrote is safe from a close.
+    if (options.m_bManualEdit) {
+        for (std::size_t k = 0; k < done.size() && k < m_manualProcessors.size(); ++k) {
+            if (done[k])
+                m_writtenTexts[k] = ArticleText(*m_manualProcessors[k]);
+        }
     }
     m_nPage = PAGE_FILES;
     ShowPage(PAGE_RESULTS);
@@ -426,6 +505,8 @@ void CMainWizardDlg::NewWork()
 void CMainWizardDlg::reject()
 {
     if (m_bBusy)
+        return;
+    if (!ConfirmLosingManualEdits() || !SaveSynonymListIfWanted())
         return;
     QDialog::reject();
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "editor/ProcessExceptions.h"
+
 #include <QDialog>
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 class CArticleProcessor;
@@ -49,7 +53,8 @@ public:
 
     // Builds the pages, loads the stored choices and the synonym list.
     explicit CMainWizardDlg(IPrompts& prompts, QWidget* parent = nullptr);
-    // Saves the synonym list (see ExitSave) and discards the manual pages.
+    // Stores the synonym list's file name and discards the manual pages.
+    // The list itself is saved only when the user said so on closing.
     ~CMainWizardDlg() override;
 
     void ShowPage(int page);
@@ -67,6 +72,8 @@ public:
     CSynonymList& Synonyms() { return *m_pSynonyms; }
     CExceptionList& IgnoreList() { return *m_pIgnoreList; }
 
+    // "Exit", Esc on the buttons and the close box: asks before unwritten
+    // manual edits are lost and before a changed synonym list is saved.
     void reject() override;
 
 public slots:
@@ -85,7 +92,9 @@ private:
     QWidget* PageWidget(int page) const;
     void LoadStoredChoices();
     void LoadSynonymList();
-    void ExitSave();
+    void StoreSynonymFileName();
+    bool ConfirmLosingManualEdits();
+    bool SaveSynonymListIfWanted();
     void ProcessExceptions();
     void BuildManualPages();
     void DestroyManualPages();
@@ -117,6 +126,11 @@ private:
     // Manual-edit page i and processor i belong to input file i.
     std::vector<std::unique_ptr<QWidget>> m_manualPages;
     std::vector<std::unique_ptr<CArticleProcessor>> m_manualProcessors;
+    // Per manual processor, its text as last built or written by a run:
+    // what differs holds edits that no run has written.
+    std::vector<std::string> m_writtenTexts;
+    // The inputs the keywords to ignore were last filled from.
+    std::optional<IgnoreListSource> m_ignoreListSource;
     // The group editor of the synonym list's NewGroup and EditGroup; made
     // before the list and destroyed after it.
     std::unique_ptr<CGroupEditorDialogs> m_pGroupEditor;

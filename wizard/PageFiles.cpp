@@ -6,7 +6,9 @@
 #include "SettingsStore.h"
 #include "TextCodec.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,6 +21,13 @@
 namespace {
 
 constexpr int FILE_NAME_ROLE = Qt::UserRole;
+
+// A typed path as the file system spells it: absolute, without "." parts
+// or doubled separators, and without a separator at its end.
+QString CleanTypedPath(const QString& typed)
+{
+    return QDir::cleanPath(QFileInfo(typed).absoluteFilePath());
+}
 
 QPushButton* MakeBrowseButton(const QString& objectName, QWidget* parent)
 {
@@ -86,6 +95,12 @@ CPageFiles::CPageFiles(IPrompts& prompts, QWidget* parent)
     bottomRow->addWidget(m_pRemoveSelected);
     bottomRow->addStretch(1);
     Content()->addLayout(bottomRow);
+
+    m_pSpintaxInput = new QCheckBox(QStringLiteral("Inputs contain spintax"), frame);
+    m_pSpintaxInput->setObjectName(QStringLiteral("spintaxInput"));
+    m_pSpintaxInput->setToolTip(
+        QStringLiteral("Alternatives such as {quick|fast|{very|most} rapid} are chosen anew for every copy."));
+    Content()->addWidget(m_pSpintaxInput);
     // Keeps the fields at the top while the list is hidden (single file).
     Content()->addStretch(0);
 
@@ -107,6 +122,16 @@ std::vector<std::string> CPageFiles::GetFileNames() const
     for (int i = 0; i < m_pFileList->count(); ++i)
         names.push_back(m_pFileList->item(i)->data(FILE_NAME_ROLE).toByteArray().toStdString());
     return names;
+}
+
+bool CPageFiles::IsSpintaxInput() const
+{
+    return m_pSpintaxInput->isChecked();
+}
+
+void CPageFiles::SetSpintaxInput(bool spintax)
+{
+    m_pSpintaxInput->setChecked(spintax);
 }
 
 int CPageFiles::GetFileCount() const
@@ -132,6 +157,97 @@ void CPageFiles::SetMode(bool multipleFiles)
     m_pInputLabel->setText(multipleFiles ? QStringLiteral("Input directory:") : QStringLiteral("Input file:"));
     m_pFileList->setVisible(multipleFiles);
     m_pRemoveSelected->setVisible(multipleFiles);
+    EmptyInputUnlessItFits();
+    m_bFilesChanged = true;
+}
+
+// A folder in the input field does not fit single-file mode, a file does not
+// fit folder mode: such an input is emptied, and the list of files with it.
+void CPageFiles::EmptyInputUnlessItFits()
+{
+    const QString typed = m_pInputEdit->text();
+    if (typed.isEmpty())
+        return;
+    const QFileInfo input(typed);
+    const bool fits = m_bMultipleFiles ? !input.isFile() : !input.isDir() && !typed.endsWith(QLatin1Char('/'));
+    if (fits)
+        return;
+    m_strInput.clear();
+    m_strFileName.clear();
+    m_strListedFolder.clear();
+    m_pFileList->clear();
+    m_pInputEdit->clear();
+}
+
+bool CPageFiles::TakeTypedFields()
+{
+    const QString input = m_pInputEdit->text();
+    const QString output = m_pOutputEdit->text();
+    QString problem = CheckTypedInput(input);
+    if (problem.isEmpty())
+        problem = CheckTypedOutput(output);
+    if (!problem.isEmpty()) {
+        m_prompts.ShowMessage(this, problem, IPrompts::Icon::Warning);
+        return false;
+    }
+    const std::string inputPath = TextCodec::PathFromDisplay(CleanTypedPath(input));
+    if (m_bMultipleFiles)
+        TakeInputFolder(Paths::WithTrailingSeparator(inputPath));
+    else
+        TakeInputFile(inputPath);
+    // The output plays no part in the manual-edit pages: a new one does not
+    // count as a change of the inputs.
+    m_strOutput = Paths::WithTrailingSeparator(TextCodec::PathFromDisplay(CleanTypedPath(output)));
+    UpdateEdits();
+    return true;
+}
+
+QString CPageFiles::CheckTypedInput(const QString& typed) const
+{
+    if (typed.isEmpty())
+        return m_bMultipleFiles ? QStringLiteral("Please choose the input folder.")
+                                : QStringLiteral("Please choose the input file.");
+    const QFileInfo input(typed);
+    if (m_bMultipleFiles) {
+        if (!input.exists())
+            return QStringLiteral("The input folder %1 does not exist.").arg(typed);
+        if (!input.isDir())
+            return QStringLiteral("The input %1 is not a folder.").arg(typed);
+    } else {
+        if (!input.exists())
+            return QStringLiteral("The input file %1 does not exist.").arg(typed);
+        if (!input.isFile())
+            return QStringLiteral("The input %1 is not a file.").arg(typed);
+    }
+    return QString();
+}
+
+QString CPageFiles::CheckTypedOutput(const QString& typed) const
+{
+    if (typed.isEmpty())
+        return QStringLiteral("Please choose the output folder.");
+    const QFileInfo output(typed);
+    if (output.exists() && !output.isDir())
+        return QStringLiteral("The output %1 is not a folder.").arg(typed);
+    return QString();
+}
+
+void CPageFiles::TakeInputFolder(const std::string& folder)
+{
+    m_strInput = folder;
+    if (folder == m_strListedFolder)
+        return;
+    FillFileList(folder);
+    m_bFilesChanged = true;
+}
+
+void CPageFiles::TakeInputFile(const std::string& path)
+{
+    const std::string name = Paths::NameOf(path);
+    if (path == m_strInput && name == m_strFileName)
+        return;
+    m_strInput = path;
+    m_strFileName = name;
     m_bFilesChanged = true;
 }
 
@@ -149,9 +265,8 @@ void CPageFiles::ChooseInputFolder()
     const QString start = !m_strInput.empty() ? TextCodec::PathToDisplay(m_strInput)
                                               : SettingsStore::GetProfilePath("InitDir");
     if (BrowseForFolder(m_strInput, QStringLiteral("Select input folder"), start)) {
-        const QString folder = TextCodec::PathToDisplay(m_strInput);
-        SettingsStore::WriteProfilePath("InitDir", folder);
-        FillFileList(folder);
+        SettingsStore::WriteProfilePath("InitDir", TextCodec::PathToDisplay(m_strInput));
+        FillFileList(m_strInput);
     }
     m_bFilesChanged = true;
 }
@@ -196,10 +311,11 @@ bool CPageFiles::BrowseForFolder(std::string& target, const QString& title, cons
     return chosen;
 }
 
-void CPageFiles::FillFileList(const QString& folder)
+void CPageFiles::FillFileList(const std::string& folder)
 {
     m_pFileList->clear();
-    QDir dir(folder);
+    m_strListedFolder = folder;
+    QDir dir(TextCodec::PathToDisplay(folder));
     // Regular files only (hidden ones too): a pipe or socket named *.txt
     // would block the run that reads it.
     dir.setFilter(QDir::Files | QDir::Hidden);

@@ -7,15 +7,17 @@
 
 class CGradientListBox;
 class IPrompts;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
 // Page 1, "Files options": one input file or every *.txt file of a folder,
-// and the output folder. Folders end with a separator so that a file name
-// can be appended directly. Text typed into the two edits is taken into the
-// values only when one of the "..." buttons is next pressed.
+// and the output folder. Folders end with exactly one separator so that a
+// file name can be appended directly. Text typed into the two edits is taken
+// into the values when one of the "..." buttons is next pressed, and checked
+// and taken in when the wizard leaves the page.
 class CPageFiles : public CWizardPage
 {
     Q_OBJECT
@@ -31,8 +33,20 @@ public:
     std::vector<std::string> GetFileNames() const;
     int GetFileCount() const;
 
+    // "Inputs contain spintax": the inputs' "{a|b}" alternatives are
+    // expanded anew for every copy.
+    bool IsSpintaxInput() const;
+    void SetSpintaxInput(bool spintax);
+
     bool IsFilesChanged() const { return m_bFilesChanged; }
     void ClearFilesChanged() { m_bFilesChanged = false; }
+
+    // Takes what the two fields hold into the values as the wizard leaves
+    // the page: a typed input folder lists its files, a typed file becomes
+    // the single input. Returns false, after one message saying what is
+    // missing or wrong, when the page cannot be left. An output folder that
+    // does not exist yet is made by the run.
+    bool TakeTypedFields();
 
 private slots:
     void OnMultipleFiles();
@@ -43,12 +57,18 @@ private slots:
 
 private:
     void SetMode(bool multipleFiles);
+    void EmptyInputUnlessItFits();
+    // The message that keeps the wizard on the page, or the empty text.
+    QString CheckTypedInput(const QString& typed) const;
+    QString CheckTypedOutput(const QString& typed) const;
+    void TakeInputFolder(const std::string& folder);
+    void TakeInputFile(const std::string& path);
     void ChooseInputFolder();
     void ChooseInputFile();
     // Shows the folder picker; returns true with target set to the chosen
     // folder (ending in a separator), false when cancelled.
     bool BrowseForFolder(std::string& target, const QString& title, const QString& startFolder);
-    void FillFileList(const QString& folder);
+    void FillFileList(const std::string& folder);
     void ReadEdits();
     void UpdateEdits();
 
@@ -58,6 +78,8 @@ private:
     std::string m_strInput;
     std::string m_strOutput;
     std::string m_strFileName;
+    // The folder whose files the list shows (empty: none).
+    std::string m_strListedFolder;
 
     QRadioButton* m_pMultipleFiles;
     QRadioButton* m_pSingleFile;
@@ -66,4 +88,5 @@ private:
     QLineEdit* m_pOutputEdit;
     CGradientListBox* m_pFileList;
     QPushButton* m_pRemoveSelected;
+    QCheckBox* m_pSpintaxInput;
 };

@@ -1,5 +1,7 @@
 #include "PageFormat.h"
 
+#include "engine/ProcessingOptions.h"
+
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QRadioButton>
@@ -13,6 +15,10 @@ CPageFormat::CPageFormat(QWidget* parent) : CWizardPage(QStringLiteral("Output f
     column->addWidget(txt);
     column->addWidget(AddChoice(QStringLiteral(".htm"), QStringLiteral("formatHtm"), "*.htm"));
     column->addWidget(AddChoice(QStringLiteral(".php"), QStringLiteral("formatPhp"), "*.php"));
+    QRadioButton* spintax = AddChoice(QStringLiteral("spintax (.txt)"), QStringLiteral("formatSpintax"), SPINTAX_FORMAT);
+    spintax->setToolTip(QStringLiteral("One file per input, news.spintax.txt, every word the rewriting may replace "
+                                       "written as {word|synonym|...}; the level and the copies do not apply."));
+    column->addWidget(spintax);
 
     auto* row = new QHBoxLayout;
     row->addStretch(9);

@@ -7,8 +7,8 @@
 class QRadioButton;
 
 // Page 7, "Output format:": the kind of the output files. The value is the
-// pattern "*.txt", "*.htm" or "*.php"; its last three characters are the
-// output files' extension.
+// pattern "*.txt", "*.htm" or "*.php", whose last three characters are the
+// output files' extension, or the spintax pattern "*.spintax.txt".
 class CPageFormat : public CWizardPage
 {
     Q_OBJECT

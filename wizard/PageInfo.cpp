@@ -20,9 +20,11 @@ void CPageInfo::Clear()
     m_pList->clear();
 }
 
-void CPageInfo::AddLine(const QString& line)
+void CPageInfo::AddLine(const QString& line, const QString& toolTip)
 {
     m_pList->AddLine(line);
+    if (!toolTip.isEmpty())
+        m_pList->item(m_pList->count() - 1)->setToolTip(toolTip);
 }
 
 QStringList CPageInfo::Lines() const

@@ -19,7 +19,8 @@ public:
 
     CInfoListBox* List() const { return m_pList; }
     void Clear();
-    void AddLine(const QString& line);
+    // toolTip, when given, is shown when the pointer rests on the line.
+    void AddLine(const QString& line, const QString& toolTip = QString());
     QStringList Lines() const;
 
     // Rebuilds the list as the summary of the chosen files, level and format.

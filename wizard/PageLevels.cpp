@@ -89,22 +89,42 @@ void CPageLevels::SetCopiesEnabled(bool enabled)
     m_pCopies->setEnabled(enabled);
 }
 
-void CPageLevels::ReadCopies()
+bool CPageLevels::ReadCopies()
 {
     static const QRegularExpression WHOLE_NUMBER(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
     const QString text = m_pCopiesEdit->text();
     if (!WHOLE_NUMBER.match(text).hasMatch()) {
-        m_prompts.ShowMessage(this, QStringLiteral("Please enter an integer."), IPrompts::Icon::Warning);
+        m_prompts.ShowMessage(this, QStringLiteral("Please enter an integer for the number of copies."),
+                              IPrompts::Icon::Warning);
         m_pCopiesEdit->setFocus();
-        return;
+        return false;
     }
     bool fits = false;
     const long long copies = text.trimmed().toLongLong(&fits);
     if (!fits || copies < MIN_COPIES || copies > MAX_COPIES) {
-        m_prompts.ShowMessage(this, QStringLiteral("Please enter an integer between 1 and 50."),
+        m_prompts.ShowMessage(this, QStringLiteral("Please enter an integer between 1 and 50 for the number of copies."),
                               IPrompts::Icon::Warning);
         m_pCopiesEdit->setFocus();
-        return;
+        return false;
     }
     m_nCopies = static_cast<int>(copies);
+    return true;
+}
+
+void CPageLevels::ShowStoredChoice(int level, int copies)
+{
+    if (copies >= MIN_COPIES && copies <= MAX_COPIES) {
+        m_nCopies = copies;
+        m_pCopiesEdit->setText(QString::number(copies));
+    }
+    if (level >= 0 && level < static_cast<int>(m_levelButtons.size())) {
+        QRadioButton* button = m_levelButtons[static_cast<std::size_t>(level)];
+        button->setChecked(true);
+        m_nLevel = level;
+        m_strLevelText = button->text();
+    } else if (level == MANUAL_EDIT_LEVEL) {
+        m_pManualEdit->setChecked(true);
+        m_bManualEdit = true;
+        SetCopiesEnabled(false);
+    }
 }

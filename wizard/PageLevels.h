@@ -10,8 +10,8 @@ class QLineEdit;
 class QRadioButton;
 
 // Page 3, "Synonym replace levels:": level 0 to 5 or manual editing, and the
-// number of copies per input. The values start at level 1, one copy, at
-// every program start.
+// number of copies per input. The values start at level 1, one copy, unless
+// the wizard shows the choice stored by the last Process.
 class CPageLevels : public CWizardPage
 {
     Q_OBJECT
@@ -19,6 +19,8 @@ class CPageLevels : public CWizardPage
 public:
     static constexpr int MIN_COPIES = 1;
     static constexpr int MAX_COPIES = 50;
+    // The level stored for manual editing.
+    static constexpr int MANUAL_EDIT_LEVEL = 99;
 
     CPageLevels(IPrompts& prompts, QWidget* parent = nullptr);
 
@@ -29,9 +31,14 @@ public:
     int GetCopies() const { return m_nCopies; }
 
     // Takes the copies edit into the value; an entry that is not a whole
-    // number from 1 to 50 is refused with a message and the previous value
-    // stays.
-    void ReadCopies();
+    // number from 1 to 50 is refused with a message, the focus goes to the
+    // edit and the previous value stays: the result is then false.
+    bool ReadCopies();
+
+    // Shows a stored choice: level 0 to 5, or MANUAL_EDIT_LEVEL (manual
+    // editing over level 1), and the copies. A value out of range leaves
+    // its default.
+    void ShowStoredChoice(int level, int copies);
 
 private:
     void OnLevel(int level);

@@ -16,9 +16,10 @@ std::string NameOf(const std::string& path)
 
 std::string WithTrailingSeparator(const std::string& folder)
 {
-    if (!folder.empty() && folder.back() == SEPARATOR)
-        return folder;
-    return folder + SEPARATOR;
+    std::size_t end = folder.size();
+    while (end > 0 && folder[end - 1] == SEPARATOR)
+        --end;
+    return folder.substr(0, end) + SEPARATOR;
 }
 
 } // namespace Paths

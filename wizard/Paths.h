@@ -11,8 +11,8 @@ inline constexpr char SEPARATOR = '/';
 std::string DirectoryOf(const std::string& path);
 // The part after the last separator (the whole path when it holds none).
 std::string NameOf(const std::string& path);
-// folder with one separator at its end, so that a name can be appended
-// directly; the root "/" stays as it is.
+// folder with exactly one separator at its end (however many it had), so
+// that a name can be appended directly; the root "/" stays as it is.
 std::string WithTrailingSeparator(const std::string& folder);
 
 } // namespace Paths

@@ -58,6 +58,25 @@ bool CDialogPrompts::AskYesNo(QWidget* parent, const QString& text, Icon icon)
     return box.exec() == QMessageBox::Yes;
 }
 
+IPrompts::Answer CDialogPrompts::AskYesNoCancel(QWidget* parent, const QString& text, Icon icon,
+                                                Answer defaultAnswer)
+{
+    QMessageBox box(ToMessageBoxIcon(icon), CAPTION, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                    parent);
+    box.setDefaultButton(defaultAnswer == Answer::Yes  ? QMessageBox::Yes
+                         : defaultAnswer == Answer::No ? QMessageBox::No
+                                                       : QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
 QString CDialogPrompts::ChooseFolder(QWidget* parent, const QString& title, const QString& startFolder)
 {
     const QUrl folder = QFileDialog::getExistingDirectoryUrl(parent, title, QUrl::fromLocalFile(startFolder));

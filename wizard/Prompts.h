@@ -12,6 +12,7 @@ class IPrompts
 {
 public:
     enum class Icon { None, Information, Warning, Stop };
+    enum class Answer { Yes, No, Cancel };
 
     virtual ~IPrompts() = default;
 
@@ -19,6 +20,9 @@ public:
     virtual void ShowMessage(QWidget* parent, const QString& text, Icon icon) = 0;
     // A Yes/No question; true only on Yes.
     virtual bool AskYesNo(QWidget* parent, const QString& text, Icon icon) = 0;
+    // A Yes/No/Cancel question; Enter gives defaultAnswer, closing the box
+    // answers Cancel.
+    virtual Answer AskYesNoCancel(QWidget* parent, const QString& text, Icon icon, Answer defaultAnswer) = 0;
     // A folder picker starting at startFolder (empty: the platform's choice).
     virtual QString ChooseFolder(QWidget* parent, const QString& title, const QString& startFolder) = 0;
     // An existing file to open. filter is Qt's form, e.g. "text file (*.txt)".
@@ -35,6 +39,7 @@ class CDialogPrompts : public IPrompts
 public:
     void ShowMessage(QWidget* parent, const QString& text, Icon icon) override;
     bool AskYesNo(QWidget* parent, const QString& text, Icon icon) override;
+    Answer AskYesNoCancel(QWidget* parent, const QString& text, Icon icon, Answer defaultAnswer) override;
     QString ChooseFolder(QWidget* parent, const QString& title, const QString& startFolder) override;
     QString ChooseOpenFile(QWidget* parent, const QString& title, const QString& startFolder, const QString& filter,
                            const QString& defaultSuffix) override;

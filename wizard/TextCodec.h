@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 
 // The engine keeps text as bytes; the widgets show QStrings. These are the
 // only conversions between the two.
@@ -10,7 +11,7 @@ namespace TextCodec {
 
 // Bytes for display: valid UTF-8 sequences are decoded as UTF-8, every
 // other byte stands for its Latin-1 character, so nothing is ever dropped.
-QString ToDisplay(const std::string& bytes);
+QString ToDisplay(std::string_view bytes);
 // Typed text as bytes: UTF-8.
 std::string FromDisplay(const QString& text);
 

@@ -35,16 +35,16 @@ TEST(BatchRun, ProgressBarMakesWayForMessagesAndIsClearedAtTheEnd)
     options.seed = 5u;
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(CBatchRun(options, out, err, true).Run(), EXIT_ALL_DONE);
+    EXPECT_EQ(CBatchRun(options, out, err, true).Run(), EXIT_SOME_FAILED);
 
-    const std::string message = "quillmere-cli: Error CreateFile code=" + std::to_string(EISDIR) + "\n";
+    const std::string message = "quillmere-cli: Cannot write " + folder.File("out/a.txt") + ": Is a directory\n";
     const std::string bar1 = "[..............................] 1/2 a.txt";
     const std::string bar2 = "[###############...............] 2/2 b.txt";
     const std::string blank = "\r" + std::string(bar1.size(), ' ') + "\r";
     // The copies of an input are written while the next one is rewritten;
     // their failures are reported after that next input, at a fixed point.
     EXPECT_EQ(err.str(), "\r" + bar1 + "\r" + bar2 + blank + message);
-    EXPECT_EQ(out.str(), "Processed files:\ndone   :" + folder.File("out/a.txt") + "\ndone   :" +
+    EXPECT_EQ(out.str(), "Processed files:\nfailed :" + folder.File("out/a.txt") + "\ndone   :" +
                              folder.File("out/b.txt") + "\n");
 }
 

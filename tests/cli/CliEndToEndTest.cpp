@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -334,18 +335,41 @@ TEST(CliOutputs, InsertedTextsGetCrLfAndTheHeaderCanFollowTheTitle)
 
 // --- messages ------------------------------------------------------------------
 
-TEST(CliMessages, FailedWriteIsReportedOnStderr)
+TEST(CliMessages, FailedWriteFailsItsInputAndTheRun)
 {
     Workspace space;
     space.AddInput("news.txt", Article("News"));
     fs::create_directories(space.Out("news.txt")); // a folder where the output goes
 
     const CliResult result = space.Run({});
-    EXPECT_EQ(result.err, "quillmere-cli: Error CreateFile code=" + std::to_string(EISDIR) + "\n");
-    // As in the wizard, an input that was read and rewritten counts as done
-    // even when its output could not be written.
-    EXPECT_EQ(result.out, space.Results({{true, "news.txt"}}));
-    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "quillmere-cli: Cannot write " + space.Out("news.txt") + ": Is a directory\n");
+    EXPECT_EQ(result.out, space.Results({{false, "news.txt"}}));
+    EXPECT_EQ(result.exitCode, 1);
+}
+
+// The writer works some inputs behind the rewriting; the lines still come
+// in list order, each input's failure in its own line.
+TEST(CliMessages, FailedWritesFarIntoALongRunKeepTheListOrder)
+{
+    Workspace space;
+    std::vector<std::pair<bool, std::string>> lines;
+    for (int i = 0; i < 70; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%02d.txt", i);
+        space.AddInput(name, Article(name));
+        const bool blocked = i == 5 || i == 40 || i == 69;
+        if (blocked)
+            fs::create_directories(space.Out(std::string(name).substr(0, 2) + " (copy #2).txt"));
+        lines.push_back({!blocked, name});
+    }
+    const CliResult result = space.Run({"--copies", "2", "--level", "0"});
+    EXPECT_EQ(result.out, space.Results(lines));
+    EXPECT_EQ(result.exitCode, 1);
+    std::string expectedErr;
+    for (const char* blocked : {"05", "40", "69"})
+        expectedErr += "quillmere-cli: Cannot write " + space.Out(std::string(blocked) + " (copy #2).txt") +
+                       ": Is a directory\n";
+    EXPECT_EQ(result.err, expectedErr);
 }
 
 } // namespace

@@ -71,6 +71,13 @@ const std::vector<AcceptedCase> ACCEPTED = {
      [](CliOptions& o) { o.ignoreWords = {"Garden", "x"}; }},
     {"no title ignore", {"--no-title-ignore", "in", "out"}, [](CliOptions& o) { o.titleIgnore = false; }},
     {"quiet", {"-q", "in", "out", "--quiet"}, [](CliOptions& o) { o.quiet = true; }},
+    {"report", {"--report", "figures.csv", "in", "out"}, [](CliOptions& o) { o.reportFile = "figures.csv"; }},
+    {"spintax in and out",
+     {"--spintax-input", "-f", "spintax", "in", "out"},
+     [](CliOptions& o) {
+         o.spintaxInput = true;
+         o.format = "spintax";
+     }},
     {"double dash ends the options",
      {"--", "-in", "--out"},
      [](CliOptions& o) {
@@ -123,6 +130,9 @@ const std::vector<RefusedCase> REFUSED = {
     {{"-f", "html", "in", "out"}, "-f: 'html' is not one of txt, htm, php"},
     {{"--format=TXT", "in", "out"}, "--format: 'TXT'"},
     {{"--synonyms=", "in", "out"}, "--synonyms"},
+    {{"--report=", "in", "out"}, "--report: the file name is empty"},
+    {{"--report", "r.csv", "-f", "spintax", "in", "out"}, "--report cannot be used with --format spintax"},
+    {{"--spintax-input=1", "in", "out"}, "option '--spintax-input' takes no value"},
     {{"--quiet=yes", "in", "out"}, "option '--quiet' takes no value"},
     {{"in", "out", "--level"}, "option '--level' needs a value"},
     {{"in", "out", "-k"}, "option '-k' needs a value"},

@@ -53,10 +53,8 @@ TEST_F(ArticleProcessorTest, SplitsTextIntoTokens)
         {"hyphen and brackets", "well-known (see)",
          {{"well", W}, {"-", S}, {"known", W}, {"(", S}, {"see", W}, {")", S}}},
         {"apostrophe and high bytes stay in the word", "don't caf\xE9s", {{"don't", W}, {"caf\xE9s", W}}},
-        {"lone LF is a word byte", "one\ntwo", {{"one\ntwo", W}}},
         {"spaces make no tokens", "a  b   c", {{"a", W}, {"b", W}, {"c", W}}},
         {"CR as last byte", "end\r", {{"end", W}, {"<newLine>", N}}},
-        {"byte after CR skipped", "a\rXb", {{"a", W}, {"<newLine>", N}, {"b", W}}},
         {"typed line-break text", "x <newLine> y", {{"x", W}, {"<newLine>", N}, {"y", W}}},
         {"every symbol", "*+/%\"\\|", {{"*", S}, {"+", S}, {"/", S}, {"%", S}, {"\"", S}, {"\\", S}, {"|", S}}},
         {"tags and tabs stay in words", "<b>bold</b>\tx", {{"<b>bold<", W}, {"/", S}, {"b>\tx", W}}},
@@ -67,17 +65,135 @@ TEST_F(ArticleProcessorTest, SplitsTextIntoTokens)
         EXPECT_EQ(TokensOf(c.text), c.tokens) << c.name;
 }
 
+// Which tokens touched the one before them in the input: written "T" for a
+// touching token and "_" for one after a space or a line break, or first.
+TEST_F(ArticleProcessorTest, RecordsWhichTokensTouchTheOneBefore)
+{
+    const auto touches = [](const std::string& text) {
+        CArticleProcessor processor(nullptr, nullptr);
+        processor.LoadText(text);
+        std::string marks;
+        for (int i = 0; i < processor.GetTokenCount(); ++i)
+            marks += processor.GetToken(i)->TouchesPrevious() ? 'T' : '_';
+        return marks;
+    };
+    const struct {
+        const char* text;
+        const char* marks;
+    } cases[] = {
+        {"carry-on", "_TT"},
+        {"carry - on", "___"},
+        {"$15,000 and 3.4", "_TT__TT"},
+        {"10:30 on 12/05/2024", "_TT__TTTT"},
+        {"\"Can I play now?\"", "_T___TT"},
+        {"e.g. (see)", "_TTT_TT"},
+        {"user@example.com", "_TT"},
+        {"end.\r\nNext", "_T__"},
+        {"a  b", "__"},
+        {"x <newLine>y", "__"},
+        {"x <newLine>-y", "___T"},
+        {"see http://a.example/b,c", "__TT"},
+        {"caf\xC3\xA9-bar", "_TT"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(touches(c.text), c.marks) << c.text;
+}
+
+TEST_F(ArticleProcessorTest, TokensAddedOneByOneDoNotTouch)
+{
+    CArticleProcessor processor(nullptr, nullptr);
+    processor.AddToken("carry");
+    processor.AddToken("-");
+    processor.AddToken("on");
+    for (int i = 0; i < processor.GetTokenCount(); ++i)
+        EXPECT_FALSE(processor.GetToken(i)->TouchesPrevious()) << i;
+}
+
+// CR LF, a lone LF and a lone CR each end a line; after a CR only an LF
+// is skipped.
+TEST_F(ArticleProcessorTest, EveryKindOfLineEndIsALineBreak)
+{
+    const struct {
+        const char* name;
+        std::string text;
+        Tokens tokens;
+    } cases[] = {
+        {"CR LF", "one\r\ntwo", {{"one", W}, {"<newLine>", N}, {"two", W}}},
+        {"lone LF", "one\ntwo", {{"one", W}, {"<newLine>", N}, {"two", W}}},
+        {"lone CR keeps the next byte", "a\rXb", {{"a", W}, {"<newLine>", N}, {"Xb", W}}},
+        {"LF then CR: two lines", "a\n\rb", {{"a", W}, {"<newLine>", N}, {"<newLine>", N}, {"b", W}}},
+        {"CR CR LF: two lines", "a\r\r\nb", {{"a", W}, {"<newLine>", N}, {"<newLine>", N}, {"b", W}}},
+        {"empty LF lines", "a\n\nb\n", {{"a", W}, {"<newLine>", N}, {"<newLine>", N}, {"b", W}, {"<newLine>", N}}},
+        {"CR before a link", "x\rhttp://a.example", {{"x", W}, {"<newLine>", N}, {"HYPERLINK00000000", W}}},
+    };
+    for (const auto& c : cases) {
+        ClearHyperlinks();
+        EXPECT_EQ(TokensOf(c.text), c.tokens) << c.name;
+    }
+    EXPECT_EQ(g_hyperlinks.Get(0), "http://a.example");
+}
+
 TEST_F(ArticleProcessorTest, LinksBecomePlaceholders)
 {
     EXPECT_EQ(TokensOf("see http://a/b,more now"),
               (Tokens{{"see", W}, {"HYPERLINK00000000", W}, {",", P}, {"more", W}, {"now", W}}));
     EXPECT_EQ(g_hyperlinks.Get(0), "http://a/b");
 
-    EXPECT_EQ(TokensOf("http://a/b<br>"), (Tokens{{"HYPERLINK00000001<br>", W}}));
+    EXPECT_EQ(TokensOf("http://a/b<br>"), (Tokens{{"HYPERLINK00000001", W}, {"<br>", W}}));
     EXPECT_EQ(g_hyperlinks.Get(1), "http://a/b");
 
     EXPECT_EQ(TokensOf("(http://x.org/a-b)."), (Tokens{{"(", S}, {"HYPERLINK00000002", W}}));
     EXPECT_EQ(g_hyperlinks.Get(2), "http://x.org/a-b).");
+
+    // A link ends at a double quote and at ">" too: an anchor's link.
+    EXPECT_EQ(TokensOf("<a href=\"http://x.example/\">x</a>"),
+              (Tokens{{"<a", W}, {"href=", W}, {"\"", S}, {"HYPERLINK00000003", W}, {"\"", S}, {">x<", W}, {"/", S},
+                      {"a>", W}}));
+    EXPECT_EQ(g_hyperlinks.Get(3), "http://x.example/");
+    EXPECT_EQ(TokensOf("http://y.example/a>b"), (Tokens{{"HYPERLINK00000004", W}, {">b", W}}));
+    EXPECT_EQ(g_hyperlinks.Get(4), "http://y.example/a");
+
+    // Only what the protection made is a link: typed placeholder text is a
+    // word like any other.
+    CArticleProcessor processor(nullptr, nullptr);
+    processor.LoadText("HYPERLINK00000000 http://z.example");
+    EXPECT_FALSE(processor.GetToken(0)->IsLink());
+    ASSERT_TRUE(processor.GetToken(1)->IsLink());
+    EXPECT_EQ(processor.GetToken(1)->GetLink(), 5);
+}
+
+TEST_F(ArticleProcessorTest, WwwLinksAreProtectedAfterTheOthers)
+{
+    const struct {
+        const char* text;
+        std::vector<std::string> links;
+    } cases[] = {
+        {"see www.example.com/a?b=1, now", {"www.example.com/a?b=1"}},
+        {"(www.example.com)", {"www.example.com)"}},
+        {"\"www.example.com\"", {"www.example.com"}},
+        {"www.example.com", {"www.example.com"}},
+        {"mail me@www.example.com", {}},
+        {"sub.www.example.com", {}},
+        {"a-www.example.com", {}},
+        {"awww.example.com", {}},
+        {"9www.example.com", {}},
+        {"/www.example.com", {}},
+        {"https://www.example.com/x", {"https://www.example.com/x"}},
+        {"http://a.example/?u=www.b.example", {"http://a.example/?u=www.b.example"}},
+        {"www.a.example/https://b.example", {"https://b.example", "www.a.example/https://b.example"}},
+        {"WWW.example.com", {}},
+    };
+    for (const auto& c : cases) {
+        ClearHyperlinks();
+        TokensOf(c.text);
+        std::vector<std::string> links;
+        for (int i = 0; i < g_hyperlinks.GetCount(); ++i)
+            links.push_back(g_hyperlinks.Get(i));
+        EXPECT_EQ(links, c.links) << c.text;
+    }
+    ClearHyperlinks();
+    EXPECT_EQ(TokensOf("Go to www.a.example or http://b.example."),
+              (Tokens{{"Go", W}, {"to", W}, {"HYPERLINK00000001", W}, {"or", W}, {"HYPERLINK00000000", W}}));
 }
 
 TEST_F(ArticleProcessorTest, PlainLinksAreNumberedBeforeSecureOnes)
@@ -92,7 +208,7 @@ TEST_F(ArticleProcessorTest, LinkInsideALinkIsKeptWhole)
 {
     EXPECT_EQ(TokensOf("https://a/http://b x"), (Tokens{{"HYPERLINK00000001", W}, {"x", W}}));
     EXPECT_EQ(g_hyperlinks.Get(0), "http://b");
-    EXPECT_EQ(g_hyperlinks.Get(1), "https://a/HYPERLINK00000000");
+    EXPECT_EQ(g_hyperlinks.Get(1), "https://a/http://b");
 }
 
 TEST_F(ArticleProcessorTest, NumberingContinuesAcrossArticlesUntilCleared)
@@ -105,9 +221,10 @@ TEST_F(ArticleProcessorTest, NumberingContinuesAcrossArticlesUntilCleared)
 
 TEST_F(ArticleProcessorTest, FullTableLeavesFurtherLinksInTheText)
 {
+    ASSERT_EQ(HYPERLINK_CAPACITY, 100000);
     for (int i = 0; i < HYPERLINK_CAPACITY - 1; ++i)
         g_hyperlinks.Add("http://filler");
-    EXPECT_EQ(TokensOf("http://last http://beyond"), (Tokens{{"HYPERLINK00004999", W}, {"http", W}, {":", P},
+    EXPECT_EQ(TokensOf("http://last http://beyond"), (Tokens{{"HYPERLINK00099999", W}, {"http", W}, {":", P},
                                                             {"/", S}, {"/", S}, {"beyond", W}}));
     EXPECT_EQ(g_hyperlinks.GetCount(), HYPERLINK_CAPACITY);
 }
@@ -134,10 +251,10 @@ TEST_F(ArticleProcessorTest, TextLengthCountsASpaceBeforeWordsAndSymbols)
 {
     CArticleProcessor processor(nullptr, nullptr);
     processor.LoadText("Hi, (you).\r\n");
-    // Hi+1, ",", "("+1, you+1, ")"+1, ".", "<newLine>"
-    EXPECT_EQ(processor.GetTextLength(), 3 + 1 + 2 + 4 + 2 + 1 + 9);
+    // Hi+1, ",", "("+1, you and ")" touching the token before, ".", "<newLine>"
+    EXPECT_EQ(processor.GetTextLength(), 3 + 1 + 2 + 3 + 1 + 1 + 9);
     processor.GetToken(0)->SetTextKeepCase("Hello");
-    EXPECT_EQ(processor.GetTextLength(), 22);
+    EXPECT_EQ(processor.GetTextLength(), 20);
     processor.Clear();
     EXPECT_EQ(processor.GetTextLength(), 0);
     EXPECT_EQ(processor.GetTokenCount(), 0);

@@ -35,17 +35,29 @@ TEST(BackgroundWriter, FailuresAreReportedForTheInputsAskedFor)
     writer.Write(blocked, "input 0");
     writer.FinishInput();
     writer.Write(folder.File("fine.txt"), "input 1");
-    writer.Write(blocked, "input 1 again");
+    writer.FinishInput();
+    writer.Write(folder.File("fine2.txt"), "input 2");
+    writer.Write(blocked, "input 2 again");
+    writer.Write(blocked, "input 2 once more");
     writer.FinishInput();
 
-    writer.ReportFailuresBefore(0, messages);
+    EXPECT_EQ(writer.ReportFailuresBefore(0, messages), std::vector<int>{});
     EXPECT_TRUE(messages.shown.empty());
-    const std::string failure = "Error CreateFile code=" + std::to_string(ENOTDIR);
-    writer.ReportFailuresBefore(1, messages);
+    const std::string failure = "Cannot write " + blocked + ": Not a directory";
+    EXPECT_EQ(writer.ReportFailuresBefore(2, messages), std::vector<int>{0});
     EXPECT_EQ(messages.shown, (std::vector<std::string>{failure}));
-    writer.ReportAllFailures(messages);
-    EXPECT_EQ(messages.shown, (std::vector<std::string>{failure, failure}));
+    // Each input once, however many of its files failed.
+    EXPECT_EQ(writer.ReportAllFailures(messages), std::vector<int>{2});
+    EXPECT_EQ(messages.shown, (std::vector<std::string>{failure, failure, failure}));
     EXPECT_EQ(ReadBytes(folder.File("fine.txt")), "input 1");
+}
+
+TEST(BackgroundWriter, FailureMessageNamesTheFileAndTheReasonInWords)
+{
+    EXPECT_EQ(CBackgroundWriter::FailureMessage("/out/a (copy #2).htm", ENOSPC),
+              "Cannot write /out/a (copy #2).htm: No space left on device");
+    EXPECT_EQ(CBackgroundWriter::FailureMessage("/out/a.htm", EACCES), "Cannot write /out/a.htm: Permission denied");
+    EXPECT_EQ(CBackgroundWriter::FailureMessage("/out/a.htm", 0), "Cannot write /out/a.htm: the write did not complete");
 }
 
 // A write that the full disk cuts short leaves the earlier output as it was.
@@ -60,7 +72,7 @@ TEST(BackgroundWriter, FailedWriteKeepsTheEarlierFile)
         writer.Write(earlier, std::string(64 * 1024, 'x'));
         writer.ReportAllFailures(messages);
     }
-    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Cannot write " + earlier + ": File too large"});
     EXPECT_EQ(ReadBytes(earlier), "earlier run");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }

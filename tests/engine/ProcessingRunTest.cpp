@@ -23,6 +23,16 @@ TEST(ProcessingRun, OutputNameReplacesTheLastThreeCharacters)
     EXPECT_EQ(CProcessingRun::OutputNameOf("/out/", "ab", "*.txt"), "/out/txt");
 }
 
+TEST(ProcessingRun, FolderAndNameAreJoinedByExactlyOneSlash)
+{
+    for (const char* folder : {"/home/me/out5", "/home/me/out5/", "/home/me/out5///"})
+        EXPECT_EQ(CProcessingRun::OutputNameOf(folder, "01-cooking.txt", "*.htm"), "/home/me/out5/01-cooking.htm")
+            << folder;
+    EXPECT_EQ(CProcessingRun::JoinedToFolder("/", "a.txt"), "/a.txt");
+    EXPECT_EQ(CProcessingRun::JoinedToFolder("", "a.txt"), "a.txt");
+    EXPECT_EQ(CProcessingRun::JoinedToFolder("in", "a.txt"), "in/a.txt");
+}
+
 TEST(ProcessingRun, ResultLinesAndBlankTexts)
 {
     EXPECT_EQ(CProcessingRun::ResultLine(true, "/out/a.php"), "done   :/out/a.php");
@@ -74,6 +84,91 @@ TEST(ProcessingRun, BlankHeaderIsStoredEmptyAndGeneratedForEveryInput)
               "<html><head></head><body>" + header + "<h2> Quick start</body></html>");
     EXPECT_FALSE(Exists(folder.File("b.htm")));
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// Links of the articles loaded before the run (the manual-edit ones) stay;
+// every input of the run starts right after them.
+TEST(ProcessingRun, EveryInputStartsAfterTheLinksKeptFromBefore)
+{
+    ClearHyperlinks();
+    g_hyperlinks.Add("http://kept.example/0");
+    TempFolder folder;
+    CSynonymList synonyms;
+    synonyms.LoadFromData("quick/fast");
+    CExceptionList ignore;
+    ProcessingOptions options;
+    options.m_nLevel = 0;
+    CProcessingRun run(&synonyms, &ignore, nullptr);
+    run.Begin(options);
+    const std::string out = folder.Path().string() + "/";
+    EXPECT_TRUE(run.ProcessInput(folder.Write("a.txt", "quick http://a.example/1 http://a.example/2"), out + "a.txt"));
+    EXPECT_EQ(g_hyperlinks.GetCount(), 3);
+    EXPECT_TRUE(run.ProcessInputContent(out + "b.txt", "quick http://b.example/1", out + "b.txt"));
+    ASSERT_EQ(g_hyperlinks.GetCount(), 2);
+    EXPECT_EQ(g_hyperlinks.Get(0), "http://kept.example/0");
+    EXPECT_EQ(g_hyperlinks.Get(1), "http://b.example/1");
+    EXPECT_EQ(ReadBytes(out + "a.txt"), "quick http://a.example/1 http://a.example/2");
+    EXPECT_EQ(ReadBytes(out + "b.txt"), "quick http://b.example/1");
+    ClearHyperlinks();
+}
+
+// An edited article was made with the editor's messages; what goes wrong
+// while a run writes it is the run's to report.
+TEST(ProcessingRun, EditedArticleReportsItsFailedWriteToTheRun)
+{
+    TempFolder folder;
+    RecordingMessages editorMessages;
+    RecordingMessages runMessages;
+    CArticleProcessor edited(nullptr, nullptr, &editorMessages);
+    edited.LoadText("Edited words.");
+    const std::string blocked = folder.Write("plain", "x") + "/a.txt";
+
+    ProcessingOptions options;
+    CProcessingRun run(nullptr, nullptr, &runMessages);
+    run.Begin(options);
+    EXPECT_FALSE(run.WriteEditedInput(folder.File("a.txt"), edited, blocked));
+    EXPECT_EQ(runMessages.shown, (std::vector<std::string>{"Cannot write " + blocked + ": Not a directory"}));
+    EXPECT_TRUE(editorMessages.shown.empty());
+
+    EXPECT_TRUE(run.WriteEditedInput(folder.File("a.txt"), edited, folder.File("a.txt")));
+    edited.Clear();
+    EXPECT_EQ(edited.WriteOutput(folder.File("b.txt"), {"", "", ""}, 0), 0);
+    EXPECT_EQ(editorMessages.shown, std::vector<std::string>{"wCnt<1"});
+}
+
+// The spintax format writes each input once, under its own name, whatever
+// the level and copies; an edited article is written as spintax too.
+TEST(ProcessingRun, SpintaxFormatWritesEachInputOnceAsSpintax)
+{
+    ClearHyperlinks();
+    EXPECT_EQ(CProcessingRun::OutputNameOf("/out/", "news.txt", SPINTAX_FORMAT), "/out/news.spintax.txt");
+    TempFolder folder;
+    CSynonymList synonyms;
+    synonyms.LoadFromData("big/large/huge");
+    CExceptionList ignore;
+    ProcessingOptions options;
+    options.m_nLevel = 5;
+    options.m_nCopies = 3;
+    options.m_strFormat = SPINTAX_FORMAT;
+    options.m_bFooter = true;
+    options.m_strFooter = "Foot | note";
+    CProcessingRun run(&synonyms, &ignore, nullptr);
+    run.Begin(options);
+    run.CollectFigures(true);
+    const std::string out = folder.Path().string() + "/";
+    EXPECT_TRUE(run.ProcessInput(folder.Write("a.txt", "A big house."), out + "a.spintax.txt"));
+    EXPECT_TRUE(run.GetFigures().empty()); // no rewritten copy to measure
+    EXPECT_FALSE(run.ProcessInputContent(out + "b.txt", "Nothing known.", out + "b.spintax.txt"));
+
+    CArticleProcessor edited(&synonyms, &ignore);
+    edited.LoadText("A big house.");
+    edited.BuildCandidates();
+    edited.ReplaceWord(1, "huge");
+    EXPECT_TRUE(run.WriteEditedInput(out + "c.txt", edited, out + "c.spintax.txt"));
+
+    EXPECT_EQ(ReadBytes(out + "a.spintax.txt"), "A {big|large|huge} house.\r\n\r\nFoot \\| note\r\n\r\n");
+    EXPECT_EQ(ReadBytes(out + "c.spintax.txt"), "A {huge|big|large} house.\r\n\r\nFoot \\| note\r\n\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 3);
 }
 
 namespace {
@@ -215,5 +310,6 @@ TEST(ProcessingRun, InputAboveTheSizeLimitFailsWithAMessage)
     CProcessingRun run(&fixture.synonyms, &fixture.ignore, &fixture.messages);
     run.Begin(fixture.options);
     EXPECT_FALSE(run.ProcessInputContent(folder + "huge.txt", std::nullopt, folder + "out/huge.txt"));
+    EXPECT_EQ(run.GetLastFailure(), CArticleProcessor::Failure::Unreadable);
     EXPECT_EQ(fixture.messages.shown.size(), 2u);
 }

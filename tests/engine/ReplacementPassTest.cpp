@@ -3,6 +3,8 @@
 #include "TestSupport.h"
 #include "engine/ExceptionList.h"
 #include "engine/HyperlinkTable.h"
+#include "engine/SpintaxText.h"
+#include "engine/TextUtil.h"
 #include "synonyms/SynonymList.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +27,7 @@ std::vector<std::string> WordsOf(const CArticleProcessor& processor)
 {
     std::vector<std::string> words;
     for (int i = 0; i < processor.GetTokenCount(); ++i)
-        words.push_back(processor.GetToken(i)->GetText());
+        words.emplace_back(processor.GetToken(i)->GetText());
     return words;
 }
 
@@ -47,17 +49,22 @@ protected:
 
 } // namespace
 
-TEST(ReplacementAttempts, CountWholeHundredsOfCandidatesBelowEachHundred)
+TEST(ReplacementAttempts, AreTheLevelsShareOfTheCandidatesRoundedUp)
 {
-    EXPECT_EQ(CArticleProcessor::ReplacementAttempts(100, 5), 0);
-    EXPECT_EQ(CArticleProcessor::ReplacementAttempts(99, 5), 0);
-    EXPECT_EQ(CArticleProcessor::ReplacementAttempts(101, 1), 15);
-    EXPECT_EQ(CArticleProcessor::ReplacementAttempts(150, 3), 45);
-    EXPECT_EQ(CArticleProcessor::ReplacementAttempts(200, 1), 15);
-    EXPECT_EQ(CArticleProcessor::ReplacementAttempts(201, 1), 30);
-    EXPECT_EQ(CArticleProcessor::ReplacementAttempts(1000, 0), 0);
-    for (int n = 1; n <= 300000; ++n)
-        ASSERT_EQ(CArticleProcessor::ReplacementAttempts(n, 1), (n - 1) / 100 * 15) << n;
+    const struct {
+        int candidates;
+        int level;
+        int attempts;
+    } cases[] = {
+        {1, 1, 1},     {1, 5, 1},     {7, 1, 2},       {20, 1, 3},      {99, 5, 75},
+        {100, 5, 75},  {101, 1, 16},  {150, 3, 68},    {200, 1, 30},    {201, 1, 31},
+        {1000, 5, 750}, {0, 5, 0},    {1000, 0, 0},    {1, 0, 0},
+        // no overflow on the way: 2e9 x 75 does not fit in 32 bits
+        {2000000000, 5, 1500000000},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CArticleProcessor::ReplacementAttempts(c.candidates, c.level), c.attempts)
+            << c.candidates << " at level " << c.level;
 }
 
 TEST(CopyName, NumbersEveryCopyBeforeTheEnding)
@@ -86,15 +93,68 @@ TEST_F(ReplacementPassTest, CandidatesIncludeIgnoredWordsAndMarkThem)
     EXPECT_EQ(processor.GetCandidateCount(), 6);
 }
 
-TEST_F(ReplacementPassTest, ArticlesWithoutCandidatesWriteNothing)
+TEST_F(ReplacementPassTest, EveryLevelAboveZeroDrawsInAShortArticle)
 {
+    // Five known words; a pick for "quick" is always "fast", its only other
+    // member, so the one draw of level 1 shows in the output.
+    CSynonymList list;
+    list.LoadFromData("fast/quick");
+    const std::string input = folder.Write("in.txt", "Title\r\nThe quick fox and the quick dog, quick quick quick.");
+    const int drawsAtLevel[] = {0, 1, 2, 3, 3, 4};
+    for (int level = 0; level <= 5; ++level) {
+        FixedTick tick(11);
+        CArticleProcessor processor(&list, &ignore, &messages);
+        ASSERT_EQ(processor.ProcessFile(input, folder.File("out.txt"), {"", "", ""}, 0, level, 1), 1);
+        CRandomGenerator twin;
+        twin.Seed(11);
+        for (int i = 0; i < drawsAtLevel[level]; ++i)
+            twin.Next();
+        EXPECT_EQ(processor.Random().Next(), twin.Next()) << level;
+    }
+    FixedTick tick(11);
+    CArticleProcessor processor(&list, &ignore, &messages);
+    ASSERT_EQ(processor.ProcessFile(input, folder.File("out.txt"), {"", "", ""}, 0, 1, 1), 1);
+    EXPECT_NE(ReadBytes(folder.File("out.txt")), ReadBytes(input));
+}
+
+TEST_F(ReplacementPassTest, ArticlesWithoutCandidatesWriteNothingAndSayWhy)
+{
+    using Failure = CArticleProcessor::Failure;
     CArticleProcessor processor(&synonyms, &ignore, &messages);
     const std::string out = folder.File("out.txt");
-    EXPECT_EQ(processor.ProcessFile(folder.Write("none.txt", "Nothing known here."), out, {"", "", ""}, 0, 5, 1), 0);
-    EXPECT_EQ(processor.ProcessFile(folder.File("missing.txt"), out, {"", "", ""}, 0, 5, 1), 0);
-    EXPECT_EQ(processor.ProcessFile(folder.Write("empty.txt", ""), out, {"", "", ""}, 0, 5, 1), 0);
+    const struct {
+        std::string input;
+        Failure failure;
+    } cases[] = {
+        {folder.Write("none.txt", "Nothing known here."), Failure::NoKnownWord},
+        {folder.File("missing.txt"), Failure::Unreadable},
+        {folder.Path().string(), Failure::Unreadable}, // a folder
+        {folder.Write("empty.txt", ""), Failure::Empty},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(processor.ProcessFile(c.input, out, {"", "", ""}, 0, 5, 1), 0) << c.input;
+        EXPECT_EQ(processor.GetLastFailure(), c.failure) << c.input;
+    }
     EXPECT_FALSE(Exists(out));
     EXPECT_TRUE(messages.shown.empty());
+    ASSERT_EQ(processor.ProcessFile(folder.Write("in.txt", MakeArticle(10)), out, {"", "", ""}, 0, 1, 1), 1);
+    EXPECT_EQ(processor.GetLastFailure(), Failure::None);
+}
+
+// A copy the disk refuses fails the input, says which file and why, and
+// stops its later copies; the earlier ones stay.
+TEST_F(ReplacementPassTest, CopyThatCannotBeWrittenFailsTheInput)
+{
+    std::filesystem::create_directory(folder.File("out (copy #2).txt"));
+    CArticleProcessor processor(&synonyms, &ignore, &messages);
+    EXPECT_EQ(processor.ProcessFile(folder.Write("in.txt", MakeArticle(10)), folder.File("out.txt"), {"", "", ""}, 0,
+                                    1, 3),
+              0);
+    EXPECT_EQ(processor.GetLastFailure(), CArticleProcessor::Failure::NotWritten);
+    EXPECT_EQ(messages.shown,
+              (std::vector<std::string>{"Cannot write " + folder.File("out (copy #2).txt") + ": Is a directory"}));
+    EXPECT_TRUE(Exists(folder.File("out (copy #1).txt")));
+    EXPECT_FALSE(Exists(folder.File("out (copy #3).txt")));
 }
 
 TEST_F(ReplacementPassTest, LevelZeroWritesEveryCopyUnchanged)
@@ -137,7 +197,7 @@ TEST_F(ReplacementPassTest, EachCopyCarriesTheEarlierReplacements)
     replay.LoadArticle(input);
     replay.BuildCandidates();
     const int attempts = CArticleProcessor::ReplacementAttempts(250, 3);
-    ASSERT_EQ(attempts, 90);
+    ASSERT_EQ(attempts, 113);
     std::string previous;
     for (int k = 1; k <= 3; ++k) {
         replay.ReplaceRandomWords(attempts);
@@ -156,10 +216,10 @@ TEST_F(ReplacementPassTest, AttemptsFollowTheCandidateCountAndLevel)
     ASSERT_EQ(processor.ProcessFile(input, folder.File("out.txt"), {"", "", ""}, 0, 3, 2), 1);
     ASSERT_EQ(processor.GetCandidateCount(), 150);
 
-    // Two copies of 45 draws each, then the processor's next output.
+    // Two copies of 68 draws each, then the processor's next output.
     CRandomGenerator twin;
     twin.Seed(5);
-    for (int i = 0; i < 90; ++i)
+    for (int i = 0; i < 136; ++i)
         twin.Next();
     EXPECT_EQ(processor.Random().Next(), twin.Next());
 }
@@ -194,4 +254,238 @@ TEST_F(ReplacementPassTest, CapitalsAreKeptButNeverAdded)
         replaced += before[i] != after[i];
     }
     EXPECT_GT(replaced, 100);
+}
+
+TEST_F(ReplacementPassTest, FiguresAreMeasuredForEveryCopyOnlyWhenAsked)
+{
+    const std::string input = folder.Write("in.txt", MakeArticle(250));
+    CArticleProcessor processor(&synonyms, &ignore, &messages);
+    std::vector<CopyFigures> figures = {CopyFigures{}};
+    processor.SetFigures(&figures);
+    ASSERT_EQ(processor.ProcessFile(input, folder.File("a.txt"), {"", "", ""}, 0, 3, 3), 1);
+    ASSERT_EQ(figures.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(figures[k].output, CArticleProcessor::CopyName(folder.File("a.txt"), static_cast<int>(k) + 1, 3));
+        EXPECT_EQ(figures[k].words, 3 + 2 * 250);
+        EXPECT_GT(figures[k].changedWords, 0);
+        EXPECT_LE(figures[k].changedWords, 250); // only "quick" can change
+        EXPECT_LT(figures[k].resemblanceToInput, 1.0);
+        EXPECT_EQ(figures[k].resemblanceToEarlier.size(), k);
+    }
+    // The last copy is what the processor holds.
+    EXPECT_EQ(processor.MeasureAgainstBaseline("x"), std::nullopt);
+
+    // A failed input leaves no figures; without figures nothing is touched.
+    EXPECT_EQ(processor.ProcessText("Nothing known", folder.File("b.txt"), {"", "", ""}, 0, 3, 3), 0);
+    EXPECT_TRUE(figures.empty());
+    figures.push_back(CopyFigures{});
+    processor.SetFigures(nullptr);
+    ASSERT_EQ(processor.ProcessFile(input, folder.File("c.txt"), {"", "", ""}, 0, 3, 1), 1);
+    EXPECT_EQ(figures.size(), 1u);
+}
+
+TEST_F(ReplacementPassTest, EditsAreMeasuredAgainstTheKeptBaseline)
+{
+    CArticleProcessor processor(&synonyms, &ignore, &messages);
+    processor.LoadText("The quick zebra ran past a quick horse today.");
+    EXPECT_EQ(processor.MeasureAgainstBaseline("a.txt"), std::nullopt);
+    processor.KeepBaseline();
+    processor.GetToken(1)->SetTextKeepCase("fast");
+    const auto figures = processor.MeasureAgainstBaseline("a.txt");
+    ASSERT_TRUE(figures.has_value());
+    EXPECT_EQ(figures->output, "a.txt");
+    EXPECT_EQ(figures->words, 9);
+    EXPECT_EQ(figures->changedWords, 1);
+    EXPECT_DOUBLE_EQ(figures->resemblanceToInput, 4.0 / 8.0); // 6 shingles, 2 of them changed
+    EXPECT_TRUE(figures->resemblanceToEarlier.empty());
+}
+
+// With spintax input every copy is rewritten from an expansion of its own,
+// drawn with the processor's generator before its replacements.
+TEST_F(ReplacementPassTest, SpintaxInputExpandsAnewForEveryCopy)
+{
+    const std::string content = "{Big|Small|{Red|Blue}} news\r\n" + MakeArticle(250) + "{a|b} \\{c\\|d\\}";
+    FixedTick tick(31);
+    CSynonymList listForRun;
+    listForRun.LoadFromData("quick/fast/rapid/swift/speedy\r\nzebra/horse");
+    CArticleProcessor processor(&listForRun, &ignore, &messages);
+    processor.SetSpintaxInput(true);
+    std::vector<CopyFigures> figures;
+    processor.SetFigures(&figures);
+    ASSERT_EQ(processor.ProcessText(content, folder.File("a.txt"), {"", "", ""}, 0, 3, 3), 1);
+
+    CSynonymList listForReplay;
+    listForReplay.LoadFromData("quick/fast/rapid/swift/speedy\r\nzebra/horse");
+    CArticleProcessor replay(&listForReplay, &ignore);
+    const CSpintaxText spintax(content);
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        replay.Clear();
+        replay.LoadText(spintax.Expand(replay.Random()));
+        ASSERT_EQ(replay.BuildCandidates(), 1);
+        const std::vector<std::string> expanded = WordsOf(replay);
+        replay.ReplaceRandomWords(CArticleProcessor::ReplacementAttempts(replay.GetCandidateCount(), 3));
+        const std::string copy = ReadBytes(folder.File("a (copy #" + std::to_string(k) + ").txt"));
+        EXPECT_EQ(copy, replay.ComposeOutput({"", "", ""}, 0, CArticleProcessor::OutputMode::Text));
+        EXPECT_NE(copy.find("{c"), std::string::npos); // escaped braces are plain text
+        EXPECT_NE(copy.find("d}"), std::string::npos);
+        // The figures compare each copy with its own expansion.
+        int changed = 0;
+        const std::vector<std::string> written = WordsOf(replay);
+        for (std::size_t i = 0; i < written.size(); ++i)
+            changed += written[i] != expanded[i];
+        EXPECT_EQ(figures[static_cast<std::size_t>(k) - 1].changedWords, changed);
+    }
+
+    // Without a replaceable word in the first expansion nothing is written.
+    EXPECT_EQ(processor.ProcessText("{Nothing|Zilch} known", folder.File("b.txt"), {"", "", ""}, 0, 3, 2), 0);
+    EXPECT_FALSE(Exists(folder.File("b (copy #1).txt")));
+}
+
+namespace {
+
+std::string JoinedTokens(const CArticleProcessor& processor)
+{
+    std::string text;
+    for (const auto& word : WordsOf(processor))
+        text += (text.empty() ? "" : " ") + word;
+    return text;
+}
+
+} // namespace
+
+// Token texts are shown joined by single spaces; "|" stands for a line break.
+TEST_F(ReplacementPassTest, ReplacingAWordMakesTheArticleBeforeItAgree)
+{
+    ignore.AddWord("a"); // an ignored article agrees all the same
+    const struct {
+        const char* text;
+        int index;
+        const char* replacement;
+        const char* expected;
+    } cases[] = {
+        {"a quick estimate", 1, "obligatory", "an obligatory estimate"},
+        {"a fast browser", 1, "internet", "an internet browser"},
+        {"A quick start", 1, "easy", "An easy start"},
+        {"an apple", 1, "pear", "a pear"},
+        {"An old house", 1, "new", "A new house"},
+        {"AN old house", 1, "new", "A new house"},
+        {"a minute", 1, "hour", "an hour"},
+        {"an idea", 1, "unique plan", "a unique plan"},
+        {"an Idea", 1, "plan", "a Plan"},
+        // the replacement leaves the text as it was: nothing else changes
+        {"a apple", 1, "apple", "a apple"},
+        {"a Apple", 1, "apple", "a Apple"},
+        // a new text that does not tell leaves the article alone
+        {"a quick win", 1, "8-fold", "a 8-fold win"},
+        {"an idea", 1, "FBI", "an FBI"},
+        {"a quick win", 1, "\xC3\xA9lan", "a \xC3\xA9lan win"},
+        // only an article right before the word
+        {"the quick one", 1, "eager", "the eager one"},
+        {"a , quick", 2, "eager", "a , eager"},
+        {"a\r\nquick", 2, "eager", "a <newLine> eager"},
+        {"quick", 0, "eager", "eager"},
+        {"ant eater", 1, "hog", "ant hog"},
+    };
+    for (const auto& c : cases) {
+        CArticleProcessor processor(&synonyms, &ignore);
+        processor.LoadText(c.text);
+        processor.BuildCandidates();
+        processor.ReplaceWord(c.index, c.replacement);
+        EXPECT_EQ(JoinedTokens(processor), c.expected) << c.text << " <- " << c.replacement;
+    }
+}
+
+TEST_F(ReplacementPassTest, TheAutomaticPassKeepsArticlesAgreeing)
+{
+    CSynonymList list;
+    list.LoadFromData("quick/eager/fast/apt/swift/upbeat");
+    std::string text = "Title\r\n";
+    for (int i = 0; i < 200; ++i)
+        text += "A quick fox and an eager dog met a fast cat. ";
+    CArticleProcessor processor(&list, &ignore);
+    processor.LoadText(text);
+    ASSERT_EQ(processor.BuildCandidates(), 1);
+    int checked = 0;
+    for (int copy = 0; copy < 3; ++copy) {
+        processor.ReplaceRandomWords(CArticleProcessor::ReplacementAttempts(processor.GetCandidateCount(), 5));
+        for (int i = 1; i < processor.GetTokenCount(); ++i) {
+            const std::string article(processor.GetToken(i - 1)->GetText());
+            if (article != "a" && article != "an" && article != "A" && article != "An")
+                continue;
+            const std::string word(processor.GetToken(i)->GetText());
+            const bool vowel = std::string("aeiouAEIOU").find(word[0]) != std::string::npos;
+            const std::string expected = vowel ? "an" : "a";
+            EXPECT_EQ(ToLowerAscii(article), expected) << article << " " << word;
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 3 * 600);
+}
+
+// The words marked as capitalised inside a sentence, in token order.
+TEST_F(ReplacementPassTest, CapitalisedWordsInsideASentenceAreMarked)
+{
+    const struct {
+        const char* text;
+        std::vector<std::string> marked;
+    } cases[] = {
+        {"He met the United States team.", {"United", "States"}},
+        {"Spanish food. Spanish wine! Spanish? Spanish", {}},
+        {"Food, Spanish style; Quick meals", {"Spanish", "Quick"}},
+        {"Note: Quick", {}},
+        {"(Quick) start", {}},
+        {"He said \"Quick\" twice", {"Quick"}},
+        {"One - Two", {"Two"}},
+        {"End.\r\nQuick and Slow", {"Slow"}},
+        {"Ten Tips For Busy Cooks\r\nText", {"Tips", "For", "Busy", "Cooks"}},
+        {"an iPhone, 3D prints and \xC3\x89lan", {}},
+        {"See http://a.example Now", {"Now"}},
+    };
+    for (const auto& c : cases) {
+        CArticleProcessor processor(&synonyms, &ignore);
+        processor.LoadText(c.text);
+        processor.BuildCandidates();
+        std::vector<std::string> marked;
+        for (int i = 0; i < processor.GetTokenCount(); ++i) {
+            if (processor.GetToken(i)->IsCapitalisedInSentence())
+                marked.emplace_back(processor.GetToken(i)->GetText());
+        }
+        EXPECT_EQ(marked, c.marked) << c.text;
+    }
+}
+
+TEST_F(ReplacementPassTest, CapitalisedWordsInsideASentenceStayButSpendTheirAttempts)
+{
+    CSynonymList list;
+    list.LoadFromData("united/joined/allied\r\nquick/fast/rapid");
+    std::string text = "Title\r\n";
+    for (int i = 0; i < 100; ++i)
+        text += "The United team is quick. United we stand, United we fall. ";
+    FixedTick tick(7);
+    CArticleProcessor processor(&list, &ignore);
+    processor.LoadText(text);
+    ASSERT_EQ(processor.BuildCandidates(), 1);
+    ASSERT_EQ(processor.GetCandidateCount(), 400);
+    const auto before = WordsOf(processor);
+    processor.ReplaceRandomWords(CArticleProcessor::ReplacementAttempts(400, 5));
+    const auto after = WordsOf(processor);
+
+    int sentenceStartsChanged = 0;
+    for (int i = 0; i < processor.GetTokenCount(); ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (processor.GetToken(i)->IsCapitalisedInSentence())
+            EXPECT_EQ(after[k], before[k]) << i;
+        else if (before[k] == "United" && after[k] != before[k])
+            ++sentenceStartsChanged;
+    }
+    EXPECT_GT(sentenceStartsChanged, 20);
+
+    // Every attempt drew once, the spent ones too.
+    CRandomGenerator twin;
+    twin.Seed(7);
+    for (int i = 0; i < 300; ++i)
+        twin.Next();
+    EXPECT_EQ(processor.Random().Next(), twin.Next());
 }

@@ -37,11 +37,14 @@ TEST(WordToken, ReplacingKeepsOnlyTheFirstCapital)
     }
 }
 
-TEST(WordToken, KindStaysWhenTheTextChanges)
+TEST(WordToken, KindAndTouchStayWhenTheTextChanges)
 {
-    CWordToken token("word");
+    CWordToken token("word", true);
     token.SetTextKeepCase(".");
     EXPECT_EQ(token.GetKind(), TOKEN_WORD);
+    EXPECT_TRUE(token.TouchesPrevious());
+    token.Reset("fresh");
+    EXPECT_FALSE(token.TouchesPrevious());
 }
 
 TEST(WordToken, GroupsHaveNoDuplicatesAndClearResetsTheHead)

@@ -21,7 +21,16 @@ class CRecordingPrompts : public IShufflerPrompts
 {
 public:
     void ShowMessage(QWidget*, const QString& text) override { messages << text; }
+    bool AskYesNo(QWidget*, const QString& text) override
+    {
+        questions << text;
+        if (answers.isEmpty())
+            return false;
+        return answers.takeFirst();
+    }
     QStringList messages;
+    QStringList questions;
+    QList<bool> answers;
 };
 
 QByteArray ReadBytes(const QString& path)
@@ -71,6 +80,9 @@ private slots:
     void clickingAFolderFillsItsPathEdit_data();
     void clickingAFolderFillsItsPathEdit();
     void createWritesTheArticles();
+    void createSaysWhatWasWrittenAndWhere();
+    void secondCreateAsksBeforeReplacing_data();
+    void secondCreateAsksBeforeReplacing();
     void createAsksForAMissingFolder_data();
     void createAsksForAMissingFolder();
     void createReportsASourceWithoutParagraphs();
@@ -103,7 +115,7 @@ void MixtorrWindowTest::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("source")));
-    m_prompts.messages.clear();
+    m_prompts = CRecordingPrompts();
     m_window = std::make_unique<CMixtorrWindow>(m_prompts);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -272,6 +284,77 @@ void MixtorrWindowTest::createWritesTheArticles()
     for (int i = 1; i <= 3; ++i)
         QCOMPARE(ReadBytes(DestinationPath() + QStringLiteral("/story%1.txt").arg(i)),
                  QByteArray("Only paragraph\r\n\r\nOnly paragraph\r\n"));
+}
+
+void MixtorrWindowTest::createSaysWhatWasWrittenAndWhere()
+{
+    auto* status = Child<QLabel>("statusLine");
+    QVERIFY(status->text().isEmpty());
+    PrepareRun("A paragraph\r\n");
+    Child<QSpinBox>("articlesSpin")->setValue(1);
+    QTest::mouseClick(Child<QPushButton>("createButton"), Qt::LeftButton);
+    QCOMPARE(status->text(), "1 article written to " + DestinationPath());
+    Child<QSpinBox>("articlesSpin")->setValue(4);
+    Child<QLineEdit>("keywordEdit")->setText(QStringLiteral("other"));
+    QTest::mouseClick(Child<QPushButton>("createButton"), Qt::LeftButton);
+    QCOMPARE(status->text(), "4 articles written to " + DestinationPath());
+    QVERIFY(m_prompts.questions.isEmpty());
+    // A run that writes nothing says so too.
+    WriteBytes(SourcePath() + QStringLiteral("/a.txt"), " \r\n");
+    QTest::mouseClick(Child<QPushButton>("createButton"), Qt::LeftButton);
+    QCOMPARE(status->text(), QStringLiteral("No article written."));
+    QCOMPARE(m_prompts.messages.size(), 1);
+}
+
+void MixtorrWindowTest::secondCreateAsksBeforeReplacing_data()
+{
+    QTest::addColumn<int>("secondCount");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QStringList>("replaced");
+    QTest::newRow("three of five exist, No") << 5 << false
+                                             << "3 of the articles to write already exist in @.\n\nReplace them?"
+                                             << "No article written: the existing ones were kept." << QStringList();
+    QTest::newRow("three of five exist, Yes")
+        << 5 << true << "3 of the articles to write already exist in @.\n\nReplace them?"
+        << "5 articles written to @" << QStringList{"story1.txt", "story2.txt", "story3.txt"};
+    QTest::newRow("one of one exists, Yes") << 1 << true
+                                            << "1 of the articles to write already exists in @.\n\nReplace it?"
+                                            << "1 article written to @" << QStringList{"story1.txt"};
+}
+
+void MixtorrWindowTest::secondCreateAsksBeforeReplacing()
+{
+    QFETCH(int, secondCount);
+    QFETCH(bool, answer);
+    QFETCH(QString, question);
+    QFETCH(QString, status);
+    QFETCH(QStringList, replaced);
+    question.replace(QLatin1Char('@'), DestinationPath());
+    status.replace(QLatin1Char('@'), DestinationPath());
+    PrepareRun("First run\r\n");
+    Child<QLineEdit>("keywordEdit")->setText(QStringLiteral("story"));
+    Child<QSpinBox>("articlesSpin")->setValue(3);
+    QTest::mouseClick(Child<QPushButton>("createButton"), Qt::LeftButton);
+    QVERIFY(m_prompts.questions.isEmpty());
+
+    WriteBytes(SourcePath() + QStringLiteral("/a.txt"), "Second run\r\n");
+    Child<QSpinBox>("articlesSpin")->setValue(secondCount);
+    m_prompts.answers << answer;
+    QTest::mouseClick(Child<QPushButton>("createButton"), Qt::LeftButton);
+
+    QCOMPARE(m_prompts.questions, QStringList{question});
+    QCOMPARE(Child<QLabel>("statusLine")->text(), status);
+    QVERIFY(m_prompts.messages.isEmpty());
+    for (int i = 1; i <= qMax(3, secondCount); ++i) {
+        const QString name = QStringLiteral("story%1.txt").arg(i);
+        const QByteArray bytes = ReadBytes(DestinationPath() + "/" + name);
+        if (i <= 3)
+            QCOMPARE(bytes, QByteArray(replaced.contains(name) ? "Second run\r\n" : "First run\r\n"));
+        else
+            QCOMPARE(bytes, QByteArray(answer ? "Second run\r\n" : ""));
+    }
 }
 
 void MixtorrWindowTest::createAsksForAMissingFolder_data()

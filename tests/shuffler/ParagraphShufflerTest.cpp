@@ -260,6 +260,46 @@ TEST_F(ShufflerFolders, FailedWriteKeepsTheExistingArticleWhole)
     EXPECT_EQ(DestinationNames(), std::vector<std::string>{"blank1.txt"});
 }
 
+TEST_F(ShufflerFolders, ExistingArticlesAreCountedAndReplacedOnlyWhenConfirmed)
+{
+    WriteSource("a.txt", "new\r\n");
+    fs::create_directory(destination);
+    WriteBytes(destination / "blank1.txt", "old one\r\n");
+    WriteBytes(destination / "blank3.txt", "old three\r\n");
+    WriteBytes(destination / "blank4.txt", "not asked for\r\n");
+    EXPECT_EQ(CParagraphShuffler::CountExistingArticles(Request("blank", 1, 3)), 2);
+    EXPECT_EQ(CParagraphShuffler::CountExistingArticles(Request("other", 1, 3)), 0);
+
+    for (const bool replace : {false, true}) {
+        std::vector<int> asked;
+        std::mt19937 generator(1);
+        const ShuffleResult result = shuffler.Run(Request("blank", 1, 3), generator, [&](int existing) {
+            asked.push_back(existing);
+            return replace;
+        });
+        EXPECT_EQ(asked, std::vector<int>{2});
+        if (!replace) {
+            EXPECT_EQ(result.status, ShuffleResult::Declined);
+            EXPECT_EQ(result.Message(), "");
+            EXPECT_EQ(result.articlesWritten, 0);
+            EXPECT_EQ(ReadBytes(destination / "blank1.txt"), "old one\r\n");
+            EXPECT_FALSE(fs::exists(destination / "blank2.txt"));
+        } else {
+            EXPECT_TRUE(result) << result.Message();
+            EXPECT_EQ(result.articlesWritten, 3);
+            EXPECT_EQ(ReadBytes(destination / "blank1.txt"), "new\r\n");
+            EXPECT_EQ(ReadBytes(destination / "blank3.txt"), "new\r\n");
+        }
+        EXPECT_EQ(ReadBytes(destination / "blank4.txt"), "not asked for\r\n");
+    }
+
+    // Nothing there to replace: no question.
+    bool askedAgain = false;
+    std::mt19937 generator(1);
+    EXPECT_TRUE(shuffler.Run(Request("fresh", 1, 2), generator, [&](int) { return askedAgain = true; }));
+    EXPECT_FALSE(askedAgain);
+}
+
 TEST_F(ShufflerFolders, DestinationOneLevelDeepIsCreated)
 {
     WriteSource("a.txt", "text\r\n");

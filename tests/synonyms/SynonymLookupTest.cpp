@@ -68,7 +68,7 @@ TEST(SynonymLookup, HeadGroupIsTheLastGroupTheWordHeads)
     // The head word itself comes back when the draw hits it.
     std::set<std::string> picks;
     for (int i = 0; i < 100; ++i)
-        picks.insert(list.PickSynonym(token));
+        picks.emplace(list.PickSynonym(token));
     EXPECT_EQ(picks, (std::set<std::string>{"word", "x7"}));
 }
 
@@ -105,7 +105,7 @@ TEST(SynonymLookup, CapitalisedWordMayGetItsOwnWordBack)
     ASSERT_EQ(list.CollectGroups(token), 1);
     std::set<std::string> picks;
     for (int i = 0; i < 100; ++i)
-        picks.insert(list.PickSynonym(token));
+        picks.emplace(list.PickSynonym(token));
     EXPECT_EQ(picks, (std::set<std::string>{"good", "fine"}));
 }
 

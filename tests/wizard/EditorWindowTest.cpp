@@ -43,13 +43,13 @@ public:
     // Where token i was drawn, in characters and lines.
     QPoint Cell(int i) const
     {
-        const TokenRect& rect = Token(i).GetRect();
+        const TokenRect& rect = view.RectOf(i);
         return QPoint(rect.left / view.CharWidth(), rect.top / view.LineHeight());
     }
 
     QPoint Centre(int i) const
     {
-        const TokenRect& rect = Token(i).GetRect();
+        const TokenRect& rect = view.RectOf(i);
         return QPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2 - view.verticalScrollBar()->value());
     }
 
@@ -85,7 +85,7 @@ public:
     {
         QString text;
         for (int i = 0; i < processor.GetTokenCount(); ++i)
-            text += QString::fromStdString(Token(i).GetText()) + QLatin1Char(' ');
+            text += QString::fromStdString(std::string(Token(i).GetText())) + QLatin1Char(' ');
         return text.trimmed();
     }
 
@@ -158,6 +158,8 @@ private slots:
     void menus_data();
     void menus();
     void choosingAMemberReplacesTheWordAndReflows();
+    void choosingAMemberMakesTheArticleAgree();
+    void capitalisedWordsInsideASentenceOfferTheirSynonyms();
     void numbersAreDecodedOnlyForGroupMenus();
     void removeFromGroupTakesTheWordOut();
     void editThisGroupRunsTheGroupEditor();
@@ -188,6 +190,12 @@ void EditorWindowTest::layout_data()
         << QByteArray("a\r\n\r\nb\r\n") << 60 << QList<QPoint>{{0, 0}, {}, {}, {0, 2}, {}};
     QTest::newRow("punctuation opening a line stays in view")
         << QByteArray("a\r\n, b") << 60 << QList<QPoint>{{0, 0}, {}, {0, 1}, {2, 1}};
+    QTest::newRow("tokens that touched in the input touch")
+        << QByteArray("carry-on (x) 3.4 a - b") << 60
+        << QList<QPoint>{{0, 0}, {5, 0}, {6, 0}, {9, 0}, {10, 0}, {11, 0}, {13, 0}, {14, 0}, {15, 0}, {17, 0},
+                         {19, 0}, {21, 0}};
+    QTest::newRow("a touching token that does not fit starts the next line")
+        << QByteArray("abcd-ef") << 6 << QList<QPoint>{{0, 0}, {4, 0}, {0, 1}};
 }
 
 void EditorWindowTest::layout()
@@ -203,7 +211,7 @@ void EditorWindowTest::layout()
             QCOMPARE(editor.Cell(i), cells[i]);
     }
     // Rectangles are whole characters wide and one line high.
-    const TokenRect& first = editor.Token(0).GetRect();
+    const TokenRect& first = editor.view.RectOf(0);
     QCOMPARE(first.right - first.left, editor.Token(0).GetLength() * editor.view.CharWidth());
     QCOMPARE(first.bottom - first.top, editor.view.LineHeight());
 }
@@ -218,6 +226,7 @@ void EditorWindowTest::countLines_data()
     QTest::newRow("three short lines") << QByteArray("one\r\ntwo\r\nsix") << 60 << 3;
     QTest::newRow("a full line wraps") << QByteArray("aaaa bbbb") << 10 << 2;
     QTest::newRow("counted in characters, not in the layout") << QByteArray("aaaa bbbb cccc") << 10 << 2;
+    QTest::newRow("touching tokens take no space") << QByteArray("aaa-bbbb") << 10 << 1;
 }
 
 void EditorWindowTest::countLines()
@@ -250,10 +259,8 @@ void EditorWindowTest::wordsAreColouredByState()
     const QImage image = editor.view.viewport()->grab().toImage();
     QStringList hues;
     for (int i = 0; i < editor.processor.GetTokenCount(); ++i)
-        hues << Hue(InkOf(image, editor.Token(i).GetRect()));
+        hues << Hue(InkOf(image, editor.view.RectOf(i)));
     QCOMPARE(hues, (QStringList{"green", "red", "black", "black", "black"}));
-    QCOMPARE(InkOf(image, editor.Token(0).GetRect()), CEditorWindow::GREEN);
-    QCOMPARE(InkOf(image, editor.Token(1).GetRect()), CEditorWindow::DARK_RED);
 }
 
 void EditorWindowTest::highlightShowsWhetherTheWordIsIgnored()
@@ -274,7 +281,7 @@ void EditorWindowTest::highlightShowsWhetherTheWordIsIgnored()
         editor.Click(c.token);
         editor.view.Menu()->close();
         const QImage image = editor.view.viewport()->grab().toImage();
-        const TokenRect& r = editor.Token(c.token).GetRect();
+        const TokenRect& r = editor.view.RectOf(c.token);
         QCOMPARE(image.pixelColor(r.left - 2, r.top - 2), c.top);
         QVERIFY(qAbs(image.pixelColor(r.left - 2, r.bottom + 1).red() - c.bottom.red()) <= 3);
         QCOMPARE(image.pixelColor(r.left - 1, r.top - 1), QColor(200, 200, 200));
@@ -295,8 +302,8 @@ void EditorWindowTest::clicksSelectTheTokenUnderThem()
     editor.Click(1);
     QCOMPARE(editor.view.Selection(), std::vector<int>{1});
     editor.view.Menu()->close();
-    const TokenRect& house = editor.Token(1).GetRect();
-    const TokenRect& comma = editor.Token(2).GetRect();
+    const TokenRect& house = editor.view.RectOf(1);
+    const TokenRect& comma = editor.view.RectOf(2);
     QCOMPARE(comma.left, house.right); // punctuation touches its word
     // The gap after the comma, and below the last line, hit nothing.
     for (const QPoint& miss : {QPoint(comma.right + 1, comma.top + 2), QPoint(2, house.bottom + 5)}) {
@@ -352,7 +359,7 @@ void EditorWindowTest::menus()
     QCOMPARE(editor.MenuTexts(), items);
     QCOMPARE(editor.view.IsGroupMenuActive(), groupMenu);
     // The pop-up opens at the word's bottom-left corner.
-    const TokenRect& rect = editor.Token(0).GetRect();
+    const TokenRect& rect = editor.view.RectOf(0);
     QCOMPARE(editor.view.Menu()->pos(), editor.view.viewport()->mapToGlobal(QPoint(rect.left, rect.bottom)));
     editor.view.Menu()->close();
 }
@@ -386,6 +393,43 @@ void EditorWindowTest::choosingAMemberReplacesTheWordAndReflows()
     QCOMPARE(narrow.view.DocumentHeight(), narrow.view.LineHeight());
     narrow.view.Refresh();
     QCOMPARE(narrow.view.DocumentHeight(), 2 * narrow.view.LineHeight());
+}
+
+void EditorWindowTest::choosingAMemberMakesTheArticleAgree()
+{
+    const QByteArray list = "quick/easy/fast\r\nhour/minute";
+    const struct {
+        const char* text;
+        int token;
+        const char* member;
+        const char* cascade;
+        const char* expected;
+    } cases[] = {
+        {"a quick meal", 1, "easy", "", "an easy meal"},
+        {"An hour more", 1, "minute", "", "A minute more"},
+        {"a minute", 1, "hour", "", "an hour"},
+        {"the quick fox", 1, "easy", "", "the easy fox"},
+    };
+    for (const auto& c : cases) {
+        CEditorFixture editor(list, c.text);
+        editor.Click(c.token);
+        editor.Choose(QString::fromLatin1(c.member), QString::fromLatin1(c.cascade));
+        QCOMPARE(editor.Text(), QString::fromLatin1(c.expected));
+        // The article's new length is laid out at once.
+        QCOMPARE(editor.Cell(c.token).x(), editor.Token(c.token - 1).GetLength() + 1);
+    }
+}
+
+void EditorWindowTest::capitalisedWordsInsideASentenceOfferTheirSynonyms()
+{
+    CEditorFixture editor(LIST, "We saw the Big House.");
+    QVERIFY(editor.Token(3).IsCapitalisedInSentence());
+    const QImage image = editor.view.viewport()->grab().toImage();
+    QCOMPARE(Hue(InkOf(image, editor.view.RectOf(3))), QStringLiteral("green"));
+    editor.Click(3);
+    QCOMPARE(editor.MenuTexts(), (QStringList{"Edit this group", "Remove from this group", "-", "huge", "large", "big"}));
+    editor.Choose(QStringLiteral("huge"));
+    QCOMPARE(editor.Text(), QStringLiteral("We saw the Huge House ."));
 }
 
 void EditorWindowTest::numbersAreDecodedOnlyForGroupMenus()

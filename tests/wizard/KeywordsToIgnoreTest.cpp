@@ -43,7 +43,9 @@ private slots:
     void cleanup();
 
     void leavingTheLevelsPageFillsTheListFromTheTitles();
-    void goingBackToTheLevelsPageDiscardsHandChanges();
+    void handChangesSurviveBackAndNext();
+    void changedInputsOrTitlesRefillTheList_data();
+    void changedInputsOrTitlesRefillTheList();
     void levelZeroPreparesTheListAlthoughThePageIsSkipped();
     void singleFileUsesItsTitleWithoutProgressWindow();
     void addingAWord_data();
@@ -54,6 +56,7 @@ private slots:
 
 private:
     void LeaveTheLevelsPage(const char* choice = "level1");
+    void EditByHand();
     CExceptionList& List() { return m_pWizard->IgnoreList(); }
     CGradientListBox* ListBox() { return Find<CGradientListBox>(m_pWizard, "exceptionList"); }
 
@@ -127,18 +130,64 @@ void KeywordsToIgnoreTest::leavingTheLevelsPageFillsTheListFromTheTitles()
     QVERIFY(m_pWizard->isEnabled());
 }
 
-void KeywordsToIgnoreTest::goingBackToTheLevelsPageDiscardsHandChanges()
+// Edits the list by hand: "extra" added, the first entry removed.
+void KeywordsToIgnoreTest::EditByHand()
 {
-    LeaveTheLevelsPage();
     Find<QLineEdit>(m_pWizard, "wordEdit")->setText(QStringLiteral("extra"));
     Click(m_pWizard, "addOrApply");
     ListBox()->setCurrentRow(0);
     Click(m_pWizard, "remove");
-    QCOMPARE(Entries(List()).first(), QStringLiteral("tomatoes"));
+    QCOMPARE(Entries(List()), (QStringList{"tomatoes", "indoors", "best", "guide", "winter", "garden", "extra"}));
+}
+
+void KeywordsToIgnoreTest::handChangesSurviveBackAndNext()
+{
+    LeaveTheLevelsPage();
+    EditByHand();
+    const QStringList edited = Entries(List());
     Click(m_pWizard, "backButton");
     LeaveTheLevelsPage();
-    QCOMPARE(Entries(List()).first(), QStringLiteral("growing"));
-    QVERIFY(!Entries(List()).contains(QStringLiteral("extra")));
+    QCOMPARE(Entries(List()), edited);
+    QCOMPARE(Rows(ListBox()), edited);
+    // Also on the way back from the first page, the inputs unchanged.
+    while (m_pWizard->GetPage() > 1)
+        Click(m_pWizard, "backButton");
+    Click(m_pWizard, "nextButton");
+    Click(m_pWizard, "nextButton");
+    LeaveTheLevelsPage();
+    QCOMPARE(Entries(List()), edited);
+}
+
+void KeywordsToIgnoreTest::changedInputsOrTitlesRefillTheList_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("refilled");
+    QTest::newRow("a title edited") << "title" << QStringList{"growing", "tomatoes", "indoors", "best", "guide", "spring", "garden"};
+    QTest::newRow("an input removed") << "remove" << QStringList{"best", "tomatoes", "guide", "winter", "garden"};
+}
+
+void KeywordsToIgnoreTest::changedInputsOrTitlesRefillTheList()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, refilled);
+    const QString third = m_files.filePath(QStringLiteral("in/3.txt"));
+    const QByteArray thirdBytes = ReadBytes(third);
+    LeaveTheLevelsPage();
+    EditByHand();
+    while (m_pWizard->GetPage() > 1)
+        Click(m_pWizard, "backButton");
+    if (change == QLatin1String("title")) {
+        WriteBytes(third, "Spring Garden\r\nLast text.\r\n");
+    } else {
+        Find<CGradientListBox>(m_pWizard, "fileList")->setCurrentRow(0);
+        Click(m_pWizard, "removeSelected");
+    }
+    Click(m_pWizard, "nextButton");
+    Click(m_pWizard, "nextButton");
+    LeaveTheLevelsPage();
+    WriteBytes(third, thirdBytes);
+    QCOMPARE(Entries(List()), refilled);
+    QCOMPARE(Rows(ListBox()), refilled);
 }
 
 void KeywordsToIgnoreTest::levelZeroPreparesTheListAlthoughThePageIsSkipped()

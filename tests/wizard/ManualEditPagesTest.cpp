@@ -6,6 +6,7 @@
 #include "engine/ArticleProcessor.h"
 #include "engine/HyperlinkTable.h"
 #include "engine/WordToken.h"
+#include "wizard/InfoListBox.h"
 #include "wizard/PageInfo.h"
 
 #include <QMenu>
@@ -63,9 +64,13 @@ private slots:
     void runWritesTheEditedArticlesOnce();
     void newWorkKeepsTheLinksOfEditedArticles();
     void pagesFollowListChangesMadeMeanwhile();
+    void failedLinesOfAManualRunSayWhy();
+    void closingWithUnwrittenEditsAsksFirst_data();
+    void closingWithUnwrittenEditsAsksFirst();
 
 private:
     void GoToManualPages();
+    void ReplaceBigOnTheShownPage(QByteArray& member);
     QString ShownPath() const;
 
     QTemporaryDir m_settings;
@@ -216,30 +221,47 @@ void ManualEditPagesTest::singleFileGivesOnePage()
     QCOMPARE(m_pWizard->GetPage(), 5);
 }
 
+// The user clicks "big" in the first article and picks a synonym; member
+// is the word picked.
+void ManualEditPagesTest::ReplaceBigOnTheShownPage(QByteArray& member)
+{
+    auto* page = qobject_cast<CPageManualEdit*>(Find<QStackedWidget>(m_pWizard, "pageArea")->currentWidget());
+    QVERIFY(page);
+    CEditorWindow* editor = page->Editor();
+    const int bigIndex = TokenIndex(*m_pPages->processors.at(0), "big");
+    QTRY_VERIFY(editor->RectOf(bigIndex).right > editor->RectOf(bigIndex).left); // laid out when first painted
+    const TokenRect big = editor->RectOf(bigIndex);
+    QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, QPoint(big.left + 1, big.top + 1));
+    QVERIFY(editor->Menu());
+    const QList<QAction*> items = editor->Menu()->actions();
+    QVERIFY(items.size() > 4);
+    member = items.at(3)->text().toLatin1(); // the group's last member
+    editor->Menu()->close();
+    items.at(3)->trigger();
+}
+
 void ManualEditPagesTest::runWritesTheEditedArticlesOnce()
 {
     m_pWizard->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_pWizard));
     GoToManualPages();
-    // The user clicks "big" in the first article and picks a synonym.
-    auto* page = qobject_cast<CPageManualEdit*>(Find<QStackedWidget>(m_pWizard, "pageArea")->currentWidget());
-    QVERIFY(page);
-    CEditorWindow* editor = page->Editor();
-    const TokenRect& big = m_pPages->processors.at(0)->GetToken(TokenIndex(*m_pPages->processors.at(0), "big"))->GetRect();
-    QTRY_VERIFY(big.right > big.left); // laid out when first painted
-    QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, QPoint(big.left + 1, big.top + 1));
-    QVERIFY(editor->Menu());
-    const QList<QAction*> items = editor->Menu()->actions();
-    QVERIFY(items.size() > 4);
-    const QByteArray member = items.at(3)->text().toLatin1(); // the group's last member
-    editor->Menu()->close();
-    items.at(3)->trigger();
+    QByteArray member;
+    ReplaceBigOnTheShownPage(member);
+    QVERIFY(!member.isEmpty());
     while (m_pWizard->GetPage() != 8)
         Click(m_pWizard, "nextButton");
     Click(m_pWizard, "processButton");
+    // Each edited article's changed words follow the results; links are no words.
     QCOMPARE(Find<CPageInfo>(m_pWizard, "resultsPage")->Lines(),
              (QStringList{"Processed files:", "done   :" + m_files.Out("a.txt"), "done   :" + m_files.Out("B.txt"),
-                          "done   :" + m_files.Out("c.txt")}));
+                          "done   :" + m_files.Out("c.txt"), "changed words: 1 of 5 (20.0%), a.txt",
+                          "changed words: 0 of 7 (0.0%), B.txt", "changed words: 0 of 5 (0.0%), c.txt"}));
+    const QListWidget* rows = Find<CPageInfo>(m_pWizard, "resultsPage")->List();
+    QCOMPARE(rows->item(1)->toolTip(),
+             QStringLiteral("a.txt: 5 words, 1 changed (20.0%); resemblance to the input 0.000"));
+    QCOMPARE(rows->item(4)->toolTip(), rows->item(1)->toolTip());
+    QCOMPARE(rows->item(6)->toolTip(),
+             QStringLiteral("c.txt: 5 words, 0 changed (0.0%); resemblance to the input 1.000"));
     QCOMPARE(ReadBytes(m_files.Out(QStringLiteral("a.txt"))), "First title\r\nA " + member + " house.\r\n");
     QCOMPARE(ReadBytes(m_files.Out(QStringLiteral("c.txt"))), QByteArray("Third title\r\nA small house.\r\n"));
     QCOMPARE(QDir(m_files.Out()).entryList(QDir::Files).size(), 3);
@@ -279,6 +301,73 @@ void ManualEditPagesTest::pagesFollowListChangesMadeMeanwhile()
     // The same page, whose words no longer point at groups that are gone.
     QCOMPARE(m_pPages->built, 3);
     QVERIFY(!big->HasSynonyms());
+}
+
+void ManualEditPagesTest::failedLinesOfAManualRunSayWhy()
+{
+    WriteBytes(m_files.In(QStringLiteral("c.txt")), QByteArray());
+    QVERIFY(QDir(m_files.Out()).mkdir(QStringLiteral("a.txt")));
+    GoToManualPages();
+    while (m_pWizard->GetPage() != 8)
+        Click(m_pWizard, "nextButton");
+    m_pWizard->OnProcess();
+    const CInfoListBox* list = Find<CPageInfo>(m_pWizard, "resultsPage")->List();
+    QCOMPARE(list->count(), 5); // and the changed words of the one written
+    QVERIFY(list->item(4)->text().startsWith(QStringLiteral("changed words: ")));
+    QCOMPARE(list->item(1)->text(), "failed :" + m_files.Out("a.txt"));
+    QCOMPARE(list->item(1)->toolTip(), "Cannot write " + m_files.Out("a.txt") + ": Is a directory");
+    QCOMPARE(list->item(2)->text(), "done   :" + m_files.Out("B.txt"));
+    QCOMPARE(list->item(3)->text(), "failed :" + m_files.Out("c.txt"));
+    QCOMPARE(list->item(3)->toolTip(), QStringLiteral("The input is empty or cannot be read."));
+    QCOMPARE(m_pPrompts->messages,
+             (QStringList{"Cannot write " + m_files.Out("a.txt") + ": Is a directory", "wCnt<1"}));
+}
+
+void ManualEditPagesTest::closingWithUnwrittenEditsAsksFirst_data()
+{
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<bool>("process");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("edited, Exit, No stays") << true << false << "exit" << false << true << false;
+    QTest::newRow("edited, Exit, Yes closes") << true << false << "exit" << true << true << true;
+    QTest::newRow("edited, close box, No stays") << true << false << "close" << false << true << false;
+    QTest::newRow("edited and written") << true << true << "exit" << false << false << true;
+    QTest::newRow("not edited") << false << false << "exit" << false << false << true;
+}
+
+void ManualEditPagesTest::closingWithUnwrittenEditsAsksFirst()
+{
+    QFETCH(bool, edit);
+    QFETCH(bool, process);
+    QFETCH(QString, how);
+    QFETCH(bool, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, closed);
+    m_pWizard->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pWizard));
+    GoToManualPages();
+    if (edit) {
+        QByteArray member;
+        ReplaceBigOnTheShownPage(member);
+        QVERIFY(!member.isEmpty());
+    }
+    if (process) {
+        while (m_pWizard->GetPage() != 8)
+            Click(m_pWizard, "nextButton");
+        Click(m_pWizard, "processButton");
+    }
+    m_pPrompts->answers.push_back(answer);
+    if (how == QLatin1String("exit"))
+        Click(m_pWizard, "exitButton");
+    else
+        m_pWizard->close();
+    QCOMPARE(m_pPrompts->questions,
+             asked ? QStringList{"The manual edits have not been written.\n\nClose Quillmere and lose them?"}
+                   : QStringList());
+    QCOMPARE(m_pWizard->isVisible(), !closed);
 }
 
 QTEST_MAIN(ManualEditPagesTest)

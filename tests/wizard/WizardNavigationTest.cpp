@@ -1,5 +1,7 @@
 #include "WizardTestSupport.h"
 
+#include "wizard/PageFiles.h"
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,8 +38,12 @@ private slots:
     void cleanup();
 
     void freshStartShowsTheFilesPage();
-    void nextLeavesTheFilesPageOnlyWithInputAndOutput_data();
-    void nextLeavesTheFilesPageOnlyWithInputAndOutput();
+    void nextSaysWhatIsMissingOnTheFilesPage_data();
+    void nextSaysWhatIsMissingOnTheFilesPage();
+    void typedFieldsAreTakenWhenTheFilesPageIsLeft_data();
+    void typedFieldsAreTakenWhenTheFilesPageIsLeft();
+    void copiesAreCheckedWhenTheLevelsPageIsLeft_data();
+    void copiesAreCheckedWhenTheLevelsPageIsLeft();
     void pagesRunInOrderForEachLevelAndMode_data();
     void pagesRunInOrderForEachLevelAndMode();
     void buttonsFollowTheShownPage_data();
@@ -105,22 +111,24 @@ void WizardNavigationTest::freshStartShowsTheFilesPage()
     QCOMPARE(m_pWizard->GetManualPageCount(), 0);
 }
 
-void WizardNavigationTest::nextLeavesTheFilesPageOnlyWithInputAndOutput_data()
+void WizardNavigationTest::nextSaysWhatIsMissingOnTheFilesPage_data()
 {
     QTest::addColumn<bool>("withInput");
     QTest::addColumn<bool>("withOutput");
     QTest::addColumn<int>("pageAfterNext");
-    QTest::newRow("neither") << false << false << 1;
-    QTest::newRow("input only") << true << false << 1;
-    QTest::newRow("output only") << false << true << 1;
-    QTest::newRow("both") << true << true << 2;
+    QTest::addColumn<QString>("message");
+    QTest::newRow("neither") << false << false << 1 << "Please choose the input folder.";
+    QTest::newRow("input only") << true << false << 1 << "Please choose the output folder.";
+    QTest::newRow("output only") << false << true << 1 << "Please choose the input folder.";
+    QTest::newRow("both") << true << true << 2 << QString();
 }
 
-void WizardNavigationTest::nextLeavesTheFilesPageOnlyWithInputAndOutput()
+void WizardNavigationTest::nextSaysWhatIsMissingOnTheFilesPage()
 {
     QFETCH(bool, withInput);
     QFETCH(bool, withOutput);
     QFETCH(int, pageAfterNext);
+    QFETCH(QString, message);
     if (withInput) {
         m_pPrompts->picks.push_back(m_files.filePath(QStringLiteral("in")));
         Click(m_pWizard, "inputBrowse");
@@ -132,7 +140,119 @@ void WizardNavigationTest::nextLeavesTheFilesPageOnlyWithInputAndOutput()
     Click(m_pWizard, "nextButton");
     QCOMPARE(m_pWizard->GetPage(), pageAfterNext);
     QCOMPARE(ShownPage(*m_pWizard), QString::fromLatin1(PageName(pageAfterNext)));
+    QCOMPARE(m_pPrompts->messages, message.isEmpty() ? QStringList() : QStringList{message});
+}
+
+// Paths typed by hand, never passed through a picker. "@" stands for the
+// test's folder.
+void WizardNavigationTest::typedFieldsAreTakenWhenTheFilesPageIsLeft_data()
+{
+    QTest::addColumn<bool>("singleFile");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("takenInput"); // with the file list, in folder mode
+    QTest::addColumn<QString>("takenOutput");
+
+    QTest::newRow("folders without a trailing /")
+        << false << "@/in" << "@/out" << QString() << "@/in/ a.txt b.txt" << "@/out/";
+    QTest::newRow("doubled separators") << false << "@//in//" << "@/out//" << QString() << "@/in/ a.txt b.txt"
+                                        << "@/out/";
+    QTest::newRow("output folder still to be made")
+        << false << "@/in" << "@/new/out" << QString() << "@/in/ a.txt b.txt" << "@/new/out/";
+    QTest::newRow("single file") << true << "@/in/b.txt" << "@/out" << QString() << "@/in/b.txt" << "@/out/";
+    QTest::newRow("input folder missing") << false << "@/gone" << "@/out"
+                                          << "The input folder @/gone does not exist." << "" << "";
+    QTest::newRow("file in folder mode") << false << "@/in/a.txt" << "@/out" << "The input @/in/a.txt is not a folder."
+                                         << "" << "";
+    QTest::newRow("single file missing") << true << "@/in/z.txt" << "@/out"
+                                         << "The input file @/in/z.txt does not exist." << "" << "";
+    QTest::newRow("folder in single-file mode") << true << "@/in" << "@/out" << "The input @/in is not a file." << ""
+                                                << "";
+    QTest::newRow("output is a file") << false << "@/in" << "@/in/a.txt"
+                                      << "The output @/in/a.txt is not a folder." << "" << "";
+    QTest::newRow("no input file") << true << "" << "@/out" << "Please choose the input file." << "" << "";
+}
+
+void WizardNavigationTest::typedFieldsAreTakenWhenTheFilesPageIsLeft()
+{
+    QFETCH(bool, singleFile);
+    QFETCH(QString, input);
+    QFETCH(QString, output);
+    QFETCH(QString, message);
+    QFETCH(QString, takenInput);
+    QFETCH(QString, takenOutput);
+    const QString root = m_files.path();
+    for (QString* text : {&input, &output, &message, &takenInput, &takenOutput})
+        text->replace(QLatin1Char('@'), root);
+    WriteBytes(m_files.filePath(QStringLiteral("in/b.txt")), "More news\r\nA big garden.\r\n");
+    if (singleFile)
+        Click(m_pWizard, "singleFile");
+    QTest::keyClicks(Find<QLineEdit>(m_pWizard, "inputEdit"), input);
+    QTest::keyClicks(Find<QLineEdit>(m_pWizard, "outputEdit"), output);
+    Click(m_pWizard, "nextButton");
+
+    const CPageFiles* files = Find<CPageFiles>(m_pWizard, "filesPage");
+    if (!message.isEmpty()) {
+        QCOMPARE(m_pPrompts->messages, QStringList{message});
+        QCOMPARE(m_pWizard->GetPage(), 1);
+        return;
+    }
     QVERIFY(m_pPrompts->messages.isEmpty());
+    QCOMPARE(m_pWizard->GetPage(), 2);
+    QStringList taken = {QString::fromStdString(files->GetInput())};
+    for (const std::string& name : files->GetFileNames())
+        taken << QString::fromStdString(name);
+    QCOMPARE(taken.join(QLatin1Char(' ')), takenInput);
+    QCOMPARE(QString::fromStdString(files->GetOutput()), takenOutput);
+    QCOMPARE(Find<QLineEdit>(m_pWizard, "outputEdit")->text(), takenOutput);
+    if (singleFile)
+        QCOMPARE(files->GetFileName(), std::string("b.txt"));
+}
+
+void WizardNavigationTest::copiesAreCheckedWhenTheLevelsPageIsLeft_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("copies");
+    QTest::addColumn<QString>("message");
+    const QString integer = QStringLiteral("Please enter an integer for the number of copies.");
+    const QString range = QStringLiteral("Please enter an integer between 1 and 50 for the number of copies.");
+    QTest::newRow("abc") << "level2" << "abc" << integer;
+    QTest::newRow("0") << "level2" << "0" << range;
+    QTest::newRow("99") << "level2" << "99" << range;
+    QTest::newRow("7") << "level2" << "7" << QString();
+    // The copies play no part in manual editing; their field is switched off.
+    QTest::newRow("manual edit") << "manualEdit" << "abc" << QString();
+}
+
+void WizardNavigationTest::copiesAreCheckedWhenTheLevelsPageIsLeft()
+{
+    QFETCH(QString, choice);
+    QFETCH(QString, copies);
+    QFETCH(QString, message);
+    m_pWizard->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pWizard));
+    SetFolders();
+    PressNextTo(3);
+    Click(m_pWizard, choice.toLatin1().constData());
+    auto* edit = Find<QLineEdit>(m_pWizard, "copiesEdit");
+    edit->setText(copies);
+    Click(m_pWizard, "nextButton");
+    if (message.isEmpty()) {
+        QVERIFY(m_pPrompts->messages.isEmpty());
+        QCOMPARE(m_pWizard->GetPage(), 4);
+        return;
+    }
+    QCOMPARE(m_pPrompts->messages, QStringList{message});
+    QCOMPARE(m_pWizard->GetPage(), 3);
+    QCOMPARE(Focused(), QStringLiteral("copiesEdit"));
+    // The page stays until the value is valid.
+    Click(m_pWizard, "nextButton");
+    QCOMPARE(m_pWizard->GetPage(), 3);
+    edit->setText(QStringLiteral("12"));
+    Click(m_pWizard, "nextButton");
+    QCOMPARE(m_pWizard->GetPage(), 4);
+    QCOMPARE(m_pPrompts->messages.size(), 2);
 }
 
 void WizardNavigationTest::pagesRunInOrderForEachLevelAndMode_data()

@@ -32,7 +32,8 @@ private slots:
     void cancelledPickersKeepTheValuesButMarkAChange_data();
     void cancelledPickersKeepTheValuesButMarkAChange();
     void removeSelectedNeedsASelection();
-    void switchingModesKeepsTheInput();
+    void switchingModesEmptiesAnInputThatNoLongerFits_data();
+    void switchingModesEmptiesAnInputThatNoLongerFits();
 
     // Replace levels page
     void copiesEntriesOutsideOneToFiftyAreRefused_data();
@@ -160,15 +161,48 @@ void WizardPagesTest::removeSelectedNeedsASelection()
     QVERIFY(page.IsFilesChanged());
 }
 
-void WizardPagesTest::switchingModesKeepsTheInput()
+void WizardPagesTest::switchingModesEmptiesAnInputThatNoLongerFits_data()
 {
+    QTest::addColumn<QString>("firstMode");
+    QTest::addColumn<QString>("input"); // picked in the first mode, or typed when it starts with "typed:"
+    QTest::addColumn<QString>("secondMode");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("folder, then single file") << "multipleFiles" << "in" << "singleFile" << false;
+    QTest::newRow("file, then folder mode") << "singleFile" << "in/a.txt" << "multipleFiles" << false;
+    QTest::newRow("typed folder, then single file") << "multipleFiles" << "typed:in" << "singleFile" << false;
+    QTest::newRow("typed file, then folder mode") << "singleFile" << "typed:in/a.txt" << "multipleFiles" << false;
+    // A path that names nothing yet is left for the user to finish.
+    QTest::newRow("typed new name, then single file") << "multipleFiles" << "typed:in/new.txt" << "singleFile"
+                                                      << true;
+}
+
+void WizardPagesTest::switchingModesEmptiesAnInputThatNoLongerFits()
+{
+    QFETCH(QString, firstMode);
+    QFETCH(QString, input);
+    QFETCH(QString, secondMode);
+    QFETCH(bool, kept);
     CPageFiles page(m_prompts);
-    const QString in = m_files.filePath(QStringLiteral("in"));
-    m_prompts.picks.push_back(in);
-    Click(&page, "inputBrowse");
-    Click(&page, "singleFile");
-    QCOMPARE(Find<QLineEdit>(&page, "inputEdit")->text(), in + "/");
-    QCOMPARE(page.GetFileCount(), 4);
+    if (firstMode == QLatin1String("singleFile"))
+        Click(&page, "singleFile");
+    auto* edit = Find<QLineEdit>(&page, "inputEdit");
+    if (input.startsWith(QLatin1String("typed:"))) {
+        QTest::keyClicks(edit, m_files.filePath(input.mid(6)));
+    } else {
+        m_prompts.picks.push_back(m_files.filePath(input));
+        Click(&page, "inputBrowse");
+    }
+    const QString before = edit->text();
+    QVERIFY(!before.isEmpty());
+    page.ClearFilesChanged();
+    Click(&page, secondMode.toLatin1().constData());
+    QVERIFY(page.IsFilesChanged());
+    QCOMPARE(edit->text(), kept ? before : QString());
+    if (!kept) {
+        QVERIFY(page.GetInput().empty());
+        QVERIFY(page.GetFileName().empty());
+        QCOMPARE(page.GetFileCount(), 0);
+    }
 }
 
 void WizardPagesTest::copiesEntriesOutsideOneToFiftyAreRefused_data()
@@ -176,8 +210,8 @@ void WizardPagesTest::copiesEntriesOutsideOneToFiftyAreRefused_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("copies");
-    const QString integer = QStringLiteral("Please enter an integer.");
-    const QString range = QStringLiteral("Please enter an integer between 1 and 50.");
+    const QString integer = QStringLiteral("Please enter an integer for the number of copies.");
+    const QString range = QStringLiteral("Please enter an integer between 1 and 50 for the number of copies.");
     QTest::newRow("word") << "many" << integer << 4;
     QTest::newRow("empty") << "" << integer << 4;
     QTest::newRow("fraction") << "2.5" << integer << 4;
@@ -273,6 +307,11 @@ void WizardPagesTest::summaryDescribesTheChoices_data()
         << QStringList{"Input directory:   " + in + "/", "Output directory:  " + out + "/", "Files to process:",
                        "   a.txt", "   b.TXT", "   C.txt", "   Notes.Txt", "   4 total files to process", " ", " ",
                        "Replace level:     Level 2 (30%)", " ", "Output format:     *.htm"};
+    QTest::newRow("multiple files, level 1, spintax")
+        << false << "level1" << "formatSpintax"
+        << QStringList{"Input directory:   " + in + "/", "Output directory:  " + out + "/", "Files to process:",
+                       "   a.txt", "   b.TXT", "   C.txt", "   Notes.Txt", "   4 total files to process", " ", " ",
+                       "Replace level:     Level 1 (15%)", " ", "Output format:     *.spintax.txt"};
     QTest::newRow("single file, manual edit")
         << true << "manualEdit" << "formatPhp"
         << QStringList{"Input file:        " + in + "/a.txt", "Output file:       " + out + "/", " ", " ",

@@ -2,15 +2,18 @@
 
 #include "engine/HyperlinkTable.h"
 #include "processing/ProcessingDlg.h"
+#include "wizard/InfoListBox.h"
 #include "wizard/PageInfo.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 using namespace WizardTest;
@@ -23,6 +26,35 @@ const QByteArray ARTICLE_A = "Garden news\r\n" + QByteArray("A big house. ").rep
 const QByteArray ARTICLE_B = "Kitchen tips\r\n" + QByteArray("A quick meal at home. ").repeated(75) + "\r\n";
 // No word of this article is in the synonym list.
 const QByteArray ARTICLE_C = "Plain words\r\nNothing to see.\r\n";
+
+const QString FIGURES_LABEL = QStringLiteral("changed words: ");
+
+// The runs of letters of a text.
+QList<QByteArray> WordsOf(const QByteArray& text)
+{
+    QList<QByteArray> words;
+    QByteArray word;
+    for (const char c : text + ' ') {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+            word += c;
+        } else if (!word.isEmpty()) {
+            words << word;
+            word.clear();
+        }
+    }
+    return words;
+}
+
+// Words of output that differ from input's, the first letter's case aside.
+int ChangedWords(const QByteArray& input, const QByteArray& output)
+{
+    const QList<QByteArray> before = WordsOf(input);
+    const QList<QByteArray> after = WordsOf(output);
+    int changed = 0;
+    for (qsizetype i = 0; i < before.size() && i < after.size(); ++i)
+        changed += before[i].mid(1) != after[i].mid(1) || before[i].left(1).toLower() != after[i].left(1).toLower();
+    return changed + static_cast<int>(std::abs(before.size() - after.size()));
+}
 
 CProcessingDlg* ShownProgressWindow()
 {
@@ -51,14 +83,28 @@ private slots:
     void cancelStopsAfterTheCurrentFile();
     void cancelActsWhileTheWizardRunsModally();
     void singleFileRunListsTheOutputFolder();
-    void unwritableOutputIsReportedByMessage();
+    void typedFoldersJoinTheNamesWithOneSlash_data();
+    void typedFoldersJoinTheNamesWithOneSlash();
+    void outputFolderIsMadeOrRefusedBeforeTheRun_data();
+    void outputFolderIsMadeOrRefusedBeforeTheRun();
+    void copyThatCannotBeWrittenFailsItsInput();
+    void failedRowsCarryTheirReason_data();
+    void failedRowsCarryTheirReason();
     void manualEditWithoutEditedArticlesFailsEveryInput();
     void newWorkNumbersLinksFromZeroAgain();
+    void everyLinkOfManyLinkedArticlesIsIntact();
+    void automaticRunEndsWithItsFiguresAndEachRowHoldsItsOwn();
+    void spintaxInputsAreExpandedForEveryCopy();
+    void spintaxFormatWritesOneFilePerInputAndNoFigures();
     void inPlaceRunNeverWritesOverAnotherInput();
 
 private:
     void GoToSummary(const char* choice, const char* format, const QString& copies);
+    void TypeFoldersAndGoToSummary(const QString& input, const QString& output);
+    // The heading and the rows of the inputs, without the figures' rows.
     QStringList Results() const;
+    QStringList FailedRowTips() const;
+    QList<QListWidgetItem*> Rows() const;
 
     QTemporaryDir m_settings;
     CWorkFolders m_files;
@@ -108,9 +154,43 @@ void WizardProcessTest::GoToSummary(const char* choice, const char* format, cons
     QCOMPARE(m_pWizard->GetPage(), 8);
 }
 
+// The folders typed by hand on the Files page; level 1, one copy, ".txt".
+void WizardProcessTest::TypeFoldersAndGoToSummary(const QString& input, const QString& output)
+{
+    QTest::keyClicks(Find<QLineEdit>(m_pWizard, "inputEdit"), input);
+    QTest::keyClicks(Find<QLineEdit>(m_pWizard, "outputEdit"), output);
+    for (int page = 1; page < 8 && m_pWizard->GetPage() == page; ++page)
+        Click(m_pWizard, "nextButton");
+    QVERIFY2(m_pWizard->GetPage() == 8, qPrintable(m_pPrompts->messages.join(QLatin1Char('|'))));
+}
+
 QStringList WizardProcessTest::Results() const
 {
-    return Find<CPageInfo>(m_pWizard, "resultsPage")->Lines();
+    QStringList results = Find<CPageInfo>(m_pWizard, "resultsPage")->Lines();
+    results.removeIf([](const QString& line) { return line.startsWith(FIGURES_LABEL); });
+    return results;
+}
+
+QList<QListWidgetItem*> WizardProcessTest::Rows() const
+{
+    QList<QListWidgetItem*> rows;
+    const QListWidget* list = Find<CPageInfo>(m_pWizard, "resultsPage")->List();
+    for (int i = 0; i < list->count(); ++i)
+        rows << list->item(i);
+    return rows;
+}
+
+// For the heading and every input's line: the tooltip of a failed line, ""
+// for the others (a done line's tooltip holds its figures).
+QStringList WizardProcessTest::FailedRowTips() const
+{
+    QStringList tips;
+    for (const QListWidgetItem* row : Rows()) {
+        if (row->text().startsWith(FIGURES_LABEL))
+            continue;
+        tips << (row->text().startsWith(QStringLiteral("failed :")) ? row->toolTip() : QString());
+    }
+    return tips;
 }
 
 void WizardProcessTest::runWritesEveryInputAndListsTheResults_data()
@@ -274,20 +354,113 @@ void WizardProcessTest::singleFileRunListsTheOutputFolder()
     QCOMPARE(QDir(m_files.Out()).entryList(QDir::Files), QStringList{"a.htm"});
 }
 
-void WizardProcessTest::unwritableOutputIsReportedByMessage()
+void WizardProcessTest::typedFoldersJoinTheNamesWithOneSlash_data()
 {
-    const QString missing = m_files.Path(QStringLiteral("no-such-folder"));
-    ChooseFolders(*m_pWizard, *m_pPrompts, m_files.In(), missing);
-    while (m_pWizard->GetPage() < 8)
-        Click(m_pWizard, "nextButton");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("no trailing /") << "in" << "out";
+    QTest::newRow("several trailing /") << "in//" << "out///";
+    QTest::newRow("doubled inside") << "./in" << "out/../out";
+}
+
+// A folder typed as "/home/me/out5" once put "out5a.txt" beside it.
+void WizardProcessTest::typedFoldersJoinTheNamesWithOneSlash()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, output);
+    const QString root = m_files.Path(QString()) + "/";
+    TypeFoldersAndGoToSummary(root + input, root + output);
     Click(m_pWizard, "processButton");
-    // The writer reports each copy it cannot create; the article itself was
-    // rewritten, so the line still reads "done".
-    QCOMPARE(m_pPrompts->messages.size(), 2);
-    QVERIFY2(m_pPrompts->messages.first().startsWith("Error CreateFile code="),
-             qPrintable(m_pPrompts->messages.first()));
-    QCOMPARE(m_pPrompts->answerable, (std::vector<bool>{true, true}));
-    QCOMPARE(Results().at(1), "done   :" + missing + "/a.txt");
+    QCOMPARE(Results(), (QStringList{"Processed files:", "done   :" + m_files.Out("a.txt"),
+                                     "done   :" + m_files.Out("B.txt"), "failed :" + m_files.Out("c.txt")}));
+    QCOMPARE(QDir(m_files.Out()).entryList(QDir::Files, QDir::Name), (QStringList{"B.txt", "a.txt"}));
+    // Nothing beside the folders: only "in", "out" and the synonym file.
+    QCOMPARE(QDir(root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+             (QStringList{"in", "out", "synonyms.txt"}));
+}
+
+void WizardProcessTest::outputFolderIsMadeOrRefusedBeforeTheRun_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("message"); // empty: the run goes ahead
+    QTest::newRow("missing folders are made") << "made/for/the run" << QString();
+    QTest::newRow("under a regular file") << "synonyms.txt/out"
+                                          << "Cannot write to the output folder @synonyms.txt/out/: Not a directory";
+}
+
+void WizardProcessTest::outputFolderIsMadeOrRefusedBeforeTheRun()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, message);
+    const QString root = m_files.Path(QString()) + "/";
+    message.replace(QLatin1Char('@'), root);
+    TypeFoldersAndGoToSummary(m_files.In(), root + output);
+    Click(m_pWizard, "processButton");
+    if (message.isEmpty()) {
+        QVERIFY(m_pPrompts->messages.isEmpty());
+        QCOMPARE(Results().at(1), "done   :" + root + output + "/a.txt");
+        QCOMPARE(QDir(root + output).entryList(QDir::Files).size(), 2);
+        return;
+    }
+    // One message naming the folder; nothing runs, nothing is stored.
+    QCOMPARE(m_pPrompts->messages, QStringList{message});
+    QCOMPARE(m_pPrompts->answerable, std::vector<bool>{true});
+    QCOMPARE(ShownPage(*m_pWizard), QStringLiteral("summaryPage"));
+    QCOMPARE(m_pWizard->GetPage(), 8);
+    QVERIFY(!m_pWizard->IsRunDone());
+    QCOMPARE(Find<QPushButton>(m_pWizard, "processButton")->text(), QStringLiteral("Process"));
+    QVERIFY(!DataSection().contains(QStringLiteral("Data/RepLevel")));
+    QVERIFY(Results().isEmpty());
+}
+
+// A copy the disk refuses: its input fails with the file and the reason in
+// words, its later copies are not made, and the run goes on.
+void WizardProcessTest::copyThatCannotBeWrittenFailsItsInput()
+{
+    QVERIFY(QDir(m_files.Out()).mkdir(QStringLiteral("a (copy #2).txt")));
+    GoToSummary("level1", "formatTxt", QStringLiteral("3"));
+    Click(m_pWizard, "processButton");
+
+    const QString message = "Cannot write " + m_files.Out("a (copy #2).txt") + ": Is a directory";
+    QCOMPARE(m_pPrompts->messages, QStringList{message});
+    QCOMPARE(Results(), (QStringList{"Processed files:", "failed :" + m_files.Out("a.txt"),
+                                     "done   :" + m_files.Out("B.txt"), "failed :" + m_files.Out("c.txt")}));
+    QCOMPARE(FailedRowTips(), (QStringList{"", message, "", "The input holds no word the synonym list knows."}));
+    QCOMPARE(QDir(m_files.Out()).entryList(QDir::Files, QDir::Name),
+             (QStringList{"B (copy #1).txt", "B (copy #2).txt", "B (copy #3).txt", "a (copy #1).txt"}));
+}
+
+void WizardProcessTest::failedRowsCarryTheirReason_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("cannot be read") << "removed" << "The input cannot be read.";
+    QTest::newRow("empty") << "empty" << "The input is empty.";
+    QTest::newRow("no word the list knows") << "unknown words" << "The input holds no word the synonym list knows.";
+    QTest::newRow("could not be written") << "blocked" << "Cannot write @a.txt: Is a directory";
+}
+
+void WizardProcessTest::failedRowsCarryTheirReason()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, reason);
+    reason.replace(QLatin1Char('@'), m_files.Out());
+    GoToSummary("level1", "formatTxt", QStringLiteral("1"));
+    // Spoilt after the inputs were listed.
+    const QString a = m_files.In(QStringLiteral("a.txt"));
+    if (fault == QLatin1String("removed"))
+        QVERIFY(QFile::remove(a));
+    else if (fault == QLatin1String("empty"))
+        WriteBytes(a, QByteArray());
+    else if (fault == QLatin1String("unknown words"))
+        WriteBytes(a, ARTICLE_C);
+    else
+        QVERIFY(QDir(m_files.Out()).mkdir(QStringLiteral("a.txt")));
+    Click(m_pWizard, "processButton");
+    QCOMPARE(Results().at(1), "failed :" + m_files.Out("a.txt"));
+    QCOMPARE(FailedRowTips().at(1), reason);
+    QCOMPARE(Results().at(2), "done   :" + m_files.Out("B.txt"));
+    QCOMPARE(FailedRowTips().at(2), QString());
 }
 
 void WizardProcessTest::manualEditWithoutEditedArticlesFailsEveryInput()
@@ -296,18 +469,155 @@ void WizardProcessTest::manualEditWithoutEditedArticlesFailsEveryInput()
     Click(m_pWizard, "processButton");
     QCOMPARE(Results(), (QStringList{"Processed files:", "failed :" + m_files.Out("a.txt"), "failed :" + m_files.Out("B.txt"),
                                      "failed :" + m_files.Out("c.txt")}));
+    QCOMPARE(FailedRowTips(), (QStringList{"", "The input has no manual-edit page.", "The input has no manual-edit page.",
+                                        "The input has no manual-edit page."}));
     QVERIFY(QDir(m_files.Out()).entryList(QDir::Files).isEmpty());
 }
 
 void WizardProcessTest::newWorkNumbersLinksFromZeroAgain()
 {
     WriteBytes(m_files.In(QStringLiteral("a.txt")), "Garden news\r\nA big house at http://example.com/x today.\r\n");
+    WriteBytes(m_files.In(QStringLiteral("c.txt")), "Plain words\r\nSee http://example.com/y now.\r\n");
     GoToSummary("level1", "formatTxt", QStringLiteral("1"));
     Click(m_pWizard, "processButton");
     QVERIFY(ReadBytes(m_files.Out(QStringLiteral("a.txt"))).contains("http://example.com/x"));
+    // Each input starts with an empty table: only the last input's link is left.
     QCOMPARE(g_hyperlinks.GetCount(), 1);
+    QCOMPARE(g_hyperlinks.Get(0), "http://example.com/y");
     Click(m_pWizard, "processButton"); // "New work"
     QCOMPARE(g_hyperlinks.GetCount(), 0);
+}
+
+void WizardProcessTest::automaticRunEndsWithItsFiguresAndEachRowHoldsItsOwn()
+{
+    GoToSummary("level5", "formatTxt", QStringLiteral("3"));
+    Click(m_pWizard, "processButton");
+    const QList<QListWidgetItem*> rows = Rows();
+    QCOMPARE(rows.size(), 5); // heading, a, B, c (failed), the figures
+
+    // Each copy's figures, worked out from the files.
+    struct Copy
+    {
+        QString name;
+        int words;
+        int changed;
+    };
+    std::vector<Copy> copies;
+    for (const auto& [input, text] : {std::pair{QStringLiteral("a"), ARTICLE_A}, std::pair{QStringLiteral("B"), ARTICLE_B}}) {
+        for (int k = 1; k <= 3; ++k) {
+            const QString name = QStringLiteral("%1 (copy #%2).txt").arg(input).arg(k);
+            copies.push_back({name, static_cast<int>(WordsOf(text).size()), ChangedWords(text, ReadBytes(m_files.Out(name)))});
+        }
+    }
+    const auto percent = [](const Copy& copy) { return 100.0 * copy.changed / copy.words; };
+    QStringList summaryTip;
+    for (std::size_t input = 0; input < 2; ++input) {
+        QStringList lines = rows[1 + static_cast<int>(input)]->toolTip().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 3);
+        for (int k = 0; k < 3; ++k) {
+            const Copy& copy = copies[input * 3 + static_cast<std::size_t>(k)];
+            QVERIFY(copy.changed > 0);
+            const QString start = QStringLiteral("%1: %2 words, %3 changed (%4%); resemblance to the input 0.")
+                                      .arg(copy.name)
+                                      .arg(copy.words)
+                                      .arg(copy.changed)
+                                      .arg(percent(copy), 0, 'f', 1);
+            QVERIFY2(lines[k].startsWith(start), qPrintable(lines[k] + " / " + start));
+            static const QRegularExpression ending(QStringLiteral(", to another copy at most [01]\\.\\d{3}$"));
+            QVERIFY2(lines[k].contains(ending), qPrintable(lines[k]));
+        }
+        summaryTip << lines;
+    }
+    QVERIFY(rows[3]->text().startsWith(QStringLiteral("failed :")));
+
+    double sum = 0;
+    const Copy* lowest = &copies.front();
+    for (const Copy& copy : copies) {
+        sum += percent(copy);
+        if (percent(copy) < percent(*lowest))
+            lowest = &copy;
+    }
+    const QString expected = QStringLiteral("changed words: %1% a copy on average, lowest %2% (%3)")
+                                 .arg(sum / 6, 0, 'f', 1)
+                                 .arg(percent(*lowest), 0, 'f', 1)
+                                 .arg(lowest->name);
+    QCOMPARE(rows[4]->text(), expected);
+    QCOMPARE(rows[4]->toolTip(), summaryTip.join(QLatin1Char('\n')));
+}
+
+void WizardProcessTest::spintaxInputsAreExpandedForEveryCopy()
+{
+    WriteBytes(m_files.In(QStringLiteral("a.txt")),
+               "{Garden|Yard} news\r\n" + QByteArray("A {big|huge} house. ").repeated(75) + "\r\n");
+    QFile::remove(m_files.In(QStringLiteral("B.txt")));
+    ChooseFolders(*m_pWizard, *m_pPrompts, m_files.In(), m_files.Out());
+    auto* spintax = Find<QCheckBox>(m_pWizard, "spintaxInput");
+    QVERIFY(!spintax->isChecked());
+    Click(m_pWizard, "spintaxInput");
+    QVERIFY(spintax->isChecked());
+    GoToSummary("level0", "formatTxt", QStringLiteral("2"));
+    Click(m_pWizard, "processButton");
+    QCOMPARE(Results().at(1), "done   :" + m_files.Out(QStringLiteral("a.txt")));
+    for (const char* name : {"a (copy #1).txt", "a (copy #2).txt"}) {
+        const QByteArray copy = ReadBytes(m_files.Out(QLatin1String(name)));
+        QVERIFY2(!copy.contains('{') && !copy.contains('|'), copy.constData());
+        QCOMPARE(copy.count("big house") + copy.count("huge house"), 75);
+    }
+    QVERIFY(ReadBytes(m_files.Out(QStringLiteral("a (copy #1).txt"))) !=
+            ReadBytes(m_files.Out(QStringLiteral("a (copy #2).txt"))));
+}
+
+void WizardProcessTest::spintaxFormatWritesOneFilePerInputAndNoFigures()
+{
+    GoToSummary("level2", "formatSpintax", QStringLiteral("3"));
+    Click(m_pWizard, "processButton");
+    QCOMPARE(Find<CPageInfo>(m_pWizard, "resultsPage")->Lines(),
+             (QStringList{"Processed files:", "done   :" + m_files.Out(QStringLiteral("a.spintax.txt")),
+                          "done   :" + m_files.Out(QStringLiteral("B.spintax.txt")),
+                          "failed :" + m_files.Out(QStringLiteral("c.spintax.txt"))}));
+    QCOMPARE(QDir(m_files.Out()).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase),
+             (QStringList{"a.spintax.txt", "B.spintax.txt"}));
+    QVERIFY(ReadBytes(m_files.Out(QStringLiteral("a.spintax.txt"))).contains("{big|large|huge} {house|home|residence}"));
+    // Nothing was rewritten, so no line carries figures.
+    for (const QListWidgetItem* row : Rows()) {
+        QVERIFY(!row->text().startsWith(FIGURES_LABEL));
+        if (row->text().startsWith(QStringLiteral("done")))
+            QVERIFY(row->toolTip().isEmpty());
+    }
+}
+
+// Far more links in a run than the table of one input needs: every input
+// has the whole table, and every link comes back intact in every copy.
+void WizardProcessTest::everyLinkOfManyLinkedArticlesIsIntact()
+{
+    std::vector<QStringList> links(3);
+    const QStringList names = {"a.txt", "B.txt", "c.txt"};
+    for (int k = 0; k < 3; ++k) {
+        QByteArray article = "Linked news\r\n";
+        for (int i = 0; i < 1800; ++i) {
+            const QString link = QStringLiteral("https://example.com/%1/page-%2.html?ref=%3").arg(k).arg(i).arg(i * 7);
+            links[k] << link;
+            article += "A big house, see " + link.toLatin1() + " and a quick home.\r\n";
+        }
+        WriteBytes(m_files.In(names[k]), article);
+    }
+    GoToSummary("level5", "formatHtm", QStringLiteral("2"));
+    Click(m_pWizard, "processButton");
+    QVERIFY(m_pPrompts->messages.isEmpty());
+    for (int k = 0; k < 3; ++k) {
+        for (int copy = 1; copy <= 2; ++copy) {
+            const QString name = names[k].left(names[k].size() - 4) + QStringLiteral(" (copy #%1).htm").arg(copy);
+            const QByteArray page = ReadBytes(m_files.Out(name));
+            QVERIFY2(!page.contains("HYPERLINK"), qPrintable(name));
+            int found = 0;
+            for (const QString& link : links[k]) {
+                const QByteArray anchor =
+                    "<a href=\"" + link.toLatin1() + "\" target=\"_blank\">" + link.toLatin1() + "</a>";
+                found += page.contains(anchor) ? 1 : 0;
+            }
+            QCOMPARE(found, links[k].size());
+        }
+    }
 }
 
 // news.TXT's output, news.txt, is another input of the same run: news.TXT
@@ -332,9 +642,13 @@ void WizardProcessTest::inPlaceRunNeverWritesOverAnotherInput()
     const QString newsOutput = m_files.In(QStringLiteral("news.txt"));
     QCOMPARE(Results().count("failed :" + newsOutput), 1);
     QCOMPARE(Results().count("done   :" + newsOutput), 1);
-    QCOMPARE(m_pPrompts->messages, QStringList{"Cannot write " + newsOutput + ", the output of " +
-                                               m_files.In(QStringLiteral("news.TXT")) +
-                                               ": it is another input of this run"});
+    const QString message = "Cannot write " + newsOutput + ", the output of " +
+                            m_files.In(QStringLiteral("news.TXT")) + ": it is another input of this run";
+    QCOMPARE(m_pPrompts->messages, QStringList{message});
+    for (const QListWidgetItem* row : Rows()) {
+        if (row->text() == "failed :" + newsOutput)
+            QCOMPARE(row->toolTip(), message);
+    }
     QCOMPARE(ReadBytes(m_files.In(QStringLiteral("news.TXT"))), upper);
     QVERIFY(ReadBytes(newsOutput).startsWith("Lower news\r\n"));
 }

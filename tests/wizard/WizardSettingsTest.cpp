@@ -2,6 +2,7 @@
 
 #include "synonyms/SynonymList.h"
 #include "wizard/GradientListBox.h"
+#include "wizard/PageInfo.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -25,13 +26,18 @@ private slots:
     void processStoresTheChoicesAndTheNextStartShowsThem();
     void blankParagraphsAreStoredEmpty_data();
     void blankParagraphsAreStoredEmpty();
-    void replaceLevelIsStoredButNotRestored_data();
-    void replaceLevelIsStoredButNotRestored();
+    void replaceLevelAndCopiesComeBackAtTheNextStart_data();
+    void replaceLevelAndCopiesComeBackAtTheNextStart();
+    void storedLevelOrCopiesOutOfRangeGiveTheDefaults_data();
+    void storedLevelOrCopiesOutOfRangeGiveTheDefaults();
     void exitWithoutProcessStoresNoChoices();
     void startUpLoadsTheSynonymFile_data();
     void startUpLoadsTheSynonymFile();
-    void exitSavesAChangedListToItsFile();
+    void exitAsksBeforeSavingAChangedList_data();
+    void exitAsksBeforeSavingAChangedList();
+    void unchangedListIsNotAskedFor();
     void browsingRemembersTheFolders();
+    void spintaxInputIsStoredAndRestored();
 
 private:
     std::unique_ptr<CMainWizardDlg> Start();
@@ -169,9 +175,9 @@ void WizardSettingsTest::processStoresTheChoicesAndTheNextStartShowsThem()
     QVERIFY(Find<QPlainTextEdit>(next.get(), "footerEdit")->isEnabled());
     QCOMPARE(Find<QPlainTextEdit>(next.get(), "textBlock1")->toPlainText(), QStringLiteral("One"));
     QCOMPARE(Find<QPlainTextEdit>(next.get(), "textBlock3")->toPlainText(), QString::fromUtf8("Thr\u00e9e\n"));
-    // Level and copies are not restored.
-    QVERIFY(Find<QRadioButton>(next.get(), "level1")->isChecked());
-    QCOMPARE(Find<QLineEdit>(next.get(), "copiesEdit")->text(), QStringLiteral("1"));
+    // So are the level and the copies.
+    QVERIFY(Find<QRadioButton>(next.get(), "level3")->isChecked());
+    QCOMPARE(Find<QLineEdit>(next.get(), "copiesEdit")->text(), QStringLiteral("7"));
 }
 
 void WizardSettingsTest::blankParagraphsAreStoredEmpty_data()
@@ -203,30 +209,67 @@ void WizardSettingsTest::blankParagraphsAreStoredEmpty()
     QCOMPARE(Find<QPlainTextEdit>(next.get(), edit.toLatin1().constData())->toPlainText(), QString());
 }
 
-void WizardSettingsTest::replaceLevelIsStoredButNotRestored_data()
+void WizardSettingsTest::replaceLevelAndCopiesComeBackAtTheNextStart_data()
 {
     QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("copies");
     QTest::addColumn<int>("stored");
-    QTest::newRow("level 0") << "level0" << 0;
-    QTest::newRow("level 5") << "level5" << 5;
-    QTest::newRow("manual edit") << "manualEdit" << 99;
+    QTest::addColumn<QString>("levelText"); // on the summary
+    QTest::newRow("level 0") << "level0" << "1" << 0 << "Level 0 (no replacement)";
+    QTest::newRow("level 5, 50 copies") << "level5" << "50" << 5 << "Level 5 (75%)";
+    QTest::newRow("manual edit") << "manualEdit" << "1" << 99 << "manual edit";
 }
 
-void WizardSettingsTest::replaceLevelIsStoredButNotRestored()
+void WizardSettingsTest::replaceLevelAndCopiesComeBackAtTheNextStart()
 {
     QFETCH(QString, choice);
+    QFETCH(QString, copies);
     QFETCH(int, stored);
+    QFETCH(QString, levelText);
     auto wizard = Start();
     GoTo(*wizard, 3);
     Click(wizard.get(), choice.toLatin1().constData());
+    if (Find<QLineEdit>(wizard.get(), "copiesEdit")->isEnabled())
+        Find<QLineEdit>(wizard.get(), "copiesEdit")->setText(copies);
     GoToSummaryAndProcess(*wizard);
     QCOMPARE(Stored("RepLevel").toInt(), stored);
-    QCOMPARE(Stored("RepCopy").toInt(), 1);
+    QCOMPARE(Stored("RepCopy").toInt(), copies.toInt());
     wizard.reset();
+
     auto next = Start();
-    QVERIFY(Find<QRadioButton>(next.get(), "level1")->isChecked());
-    QVERIFY(!Find<QRadioButton>(next.get(), "manualEdit")->isChecked());
-    QVERIFY(Find<QLineEdit>(next.get(), "copiesEdit")->isEnabled());
+    QVERIFY(Find<QRadioButton>(next.get(), choice.toLatin1().constData())->isChecked());
+    QCOMPARE(Find<QLineEdit>(next.get(), "copiesEdit")->text(), copies);
+    QCOMPARE(Find<QLineEdit>(next.get(), "copiesEdit")->isEnabled(), choice != QLatin1String("manualEdit"));
+    GoTo(*next, 8);
+    QVERIFY2(Find<CPageInfo>(next.get(), "summaryPage")->Lines().contains("Replace level:     " + levelText),
+             qPrintable(Find<CPageInfo>(next.get(), "summaryPage")->Lines().join(QLatin1Char('|'))));
+}
+
+void WizardSettingsTest::storedLevelOrCopiesOutOfRangeGiveTheDefaults_data()
+{
+    QTest::addColumn<QVariant>("level");
+    QTest::addColumn<QVariant>("copies");
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<QString>("shownCopies");
+    QTest::newRow("level 6, copies 0") << QVariant(6) << QVariant(0) << "level1" << "1";
+    QTest::newRow("level -1, copies 51") << QVariant(-1) << QVariant(51) << "level1" << "1";
+    QTest::newRow("not numbers") << QVariant("high") << QVariant("many") << "level1" << "1";
+    QTest::newRow("level 4 only") << QVariant(4) << QVariant() << "level4" << "1";
+}
+
+void WizardSettingsTest::storedLevelOrCopiesOutOfRangeGiveTheDefaults()
+{
+    QFETCH(QVariant, level);
+    QFETCH(QVariant, copies);
+    QFETCH(QString, checked);
+    QFETCH(QString, shownCopies);
+    DataSection().setValue(QStringLiteral("Data/RepLevel"), level);
+    if (copies.isValid())
+        DataSection().setValue(QStringLiteral("Data/RepCopy"), copies);
+    auto wizard = Start();
+    QVERIFY(Find<QRadioButton>(wizard.get(), checked.toLatin1().constData())->isChecked());
+    QCOMPARE(Find<QLineEdit>(wizard.get(), "copiesEdit")->text(), shownCopies);
+    QVERIFY(!Find<QRadioButton>(wizard.get(), "manualEdit")->isChecked());
 }
 
 void WizardSettingsTest::exitWithoutProcessStoresNoChoices()
@@ -291,16 +334,86 @@ void WizardSettingsTest::startUpLoadsTheSynonymFile()
     QCOMPARE(Stored("SynFile").toString(), loads ? path : QString());
 }
 
-void WizardSettingsTest::exitSavesAChangedListToItsFile()
+void WizardSettingsTest::exitAsksBeforeSavingAChangedList_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("answer"); // IPrompts::Answer
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QByteArray>("fileAfter");
+    QTest::addColumn<bool>("closed");
+    const QByteArray unchanged = "one/two\r\nthree/four\r\n";
+    const int yes = int(IPrompts::Answer::Yes);
+    const int no = int(IPrompts::Answer::No);
+    const int cancel = int(IPrompts::Answer::Cancel);
+    QTest::newRow("delete all, No") << "delete all" << no << "exit" << unchanged << true;
+    QTest::newRow("delete all, Yes") << "delete all" << yes << "exit" << QByteArray() << true;
+    QTest::newRow("delete all, Cancel") << "delete all" << cancel << "exit" << unchanged << false;
+    QTest::newRow("delete all, close box, No") << "delete all" << no << "close" << unchanged << true;
+    QTest::newRow("new word, Yes") << "new word" << yes << "exit" << QByteArray("one/two/five\r\nthree/four\r\n")
+                                   << true;
+    QTest::newRow("new word, No") << "new word" << no << "exit" << unchanged << true;
+}
+
+// "Delete all" on the Synonym List page, or a word added to a group, then
+// "Exit" or the close box: the list's own file is written only on Yes.
+void WizardSettingsTest::exitAsksBeforeSavingAChangedList()
+{
+    QFETCH(QString, change);
+    QFETCH(int, answer);
+    QFETCH(QString, how);
+    QFETCH(QByteArray, fileAfter);
+    QFETCH(bool, closed);
+    const QString path = m_files.filePath(QStringLiteral("mine.txt"));
+    WriteBytes(path, "one/two\r\nthree/four\r\n");
+    DataSection().setValue(QStringLiteral("Data/SynFile"), path);
+    auto wizard = Start();
+    wizard->show();
+    QVERIFY(QTest::qWaitForWindowExposed(wizard.get()));
+    if (change == QLatin1String("delete all")) {
+        SetFolders(*wizard);
+        Click(wizard.get(), "nextButton");
+        m_prompts.answers.push_back(true); // "This will delete the entire contents..."
+        Click(wizard.get(), "deleteAllButton");
+        QCOMPARE(wizard->Synonyms().GetCount(), 0);
+    } else {
+        wizard->Synonyms().AddWordToGroup(0, "five");
+    }
+    m_prompts.threeWayAnswers.push_back(IPrompts::Answer(answer));
+    if (how == QLatin1String("exit"))
+        Click(wizard.get(), "exitButton");
+    else
+        wizard->close();
+
+    const QString question = change == QLatin1String("delete all")
+                                 ? "The synonym list is empty.\n\nSave the empty list to " + path + "?"
+                                 : "The synonym list has changed.\n\nSave the changes to " + path + "?";
+    QCOMPARE(m_prompts.questions.last(), question);
+    // Enter never empties the file.
+    QCOMPARE(m_prompts.threeWayDefaults,
+             std::vector<IPrompts::Answer>{change == QLatin1String("delete all") ? IPrompts::Answer::No
+                                                                                  : IPrompts::Answer::Yes});
+    QCOMPARE(wizard->isVisible(), !closed);
+    QCOMPARE(ReadBytes(path), fileAfter);
+    wizard.reset();
+    QCOMPARE(ReadBytes(path), fileAfter); // nothing more is written as the window goes
+    QCOMPARE(Stored("SynFile").toString(), path);
+}
+
+void WizardSettingsTest::unchangedListIsNotAskedFor()
 {
     const QString path = m_files.filePath(QStringLiteral("mine.txt"));
     WriteBytes(path, "one/two\r\n");
     DataSection().setValue(QStringLiteral("Data/SynFile"), path);
     auto wizard = Start();
-    wizard->Synonyms().AddWordToGroup(0, "three");
-    wizard.reset();
-    QCOMPARE(ReadBytes(path), QByteArray("one/two/three\r\n"));
-    QCOMPARE(Stored("SynFile").toString(), path);
+    Click(wizard.get(), "exitButton");
+    QVERIFY(!wizard->isVisible());
+    // The built-in list has no file of its own: there is nothing to ask.
+    DataSection().remove(QStringLiteral("Data/SynFile"));
+    auto builtIn = Start();
+    builtIn->Synonyms().DeleteAll();
+    Click(builtIn.get(), "exitButton");
+    QVERIFY(!builtIn->isVisible());
+    QVERIFY(m_prompts.questions.isEmpty());
 }
 
 void WizardSettingsTest::browsingRemembersTheFolders()
@@ -328,6 +441,24 @@ void WizardSettingsTest::browsingRemembersTheFolders()
     Click(next.get(), "inputBrowse");
     QCOMPARE(m_prompts.pickerTitles.last(), QStringLiteral("Select file to be processed"));
     QCOMPARE(Stored("InitDir").toString(), in);
+}
+
+void WizardSettingsTest::spintaxInputIsStoredAndRestored()
+{
+    auto wizard = Start();
+    QVERIFY(!Find<QCheckBox>(wizard.get(), "spintaxInput")->isChecked());
+    Click(wizard.get(), "spintaxInput");
+    GoToSummaryAndProcess(*wizard);
+    QCOMPARE(Stored("SpintaxIn").toInt(), 1);
+    wizard.reset();
+
+    auto next = Start();
+    QVERIFY(Find<QCheckBox>(next.get(), "spintaxInput")->isChecked());
+    Click(next.get(), "spintaxInput");
+    GoToSummaryAndProcess(*next);
+    QCOMPARE(Stored("SpintaxIn").toInt(), 0);
+    next.reset();
+    QVERIFY(!Find<QCheckBox>(Start().get(), "spintaxInput")->isChecked());
 }
 
 QTEST_MAIN(WizardSettingsTest)

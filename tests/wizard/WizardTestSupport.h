@@ -24,7 +24,7 @@
 
 // Answers every prompt from a script and records what was asked. A picker
 // with no scripted answer behaves as if the user cancelled; an unscripted
-// question gets No.
+// Yes/No question gets No, an unscripted Yes/No/Cancel question Cancel.
 class CScriptedPrompts : public IPrompts
 {
 public:
@@ -45,6 +45,17 @@ public:
         answers.pop_front();
         return answer;
     }
+    Answer AskYesNoCancel(QWidget*, const QString& text, Icon icon, Answer defaultAnswer) override
+    {
+        questions << text;
+        questionIcons.push_back(icon);
+        threeWayDefaults.push_back(defaultAnswer);
+        if (threeWayAnswers.empty())
+            return Answer::Cancel;
+        const Answer answer = threeWayAnswers.front();
+        threeWayAnswers.pop_front();
+        return answer;
+    }
     QString ChooseFolder(QWidget*, const QString& title, const QString& startFolder) override
     {
         return Pick(title, startFolder);
@@ -63,6 +74,9 @@ public:
     // The next pickers' results, in order; the empty text means cancel.
     std::deque<QString> picks;
     std::deque<bool> answers;
+    std::deque<Answer> threeWayAnswers;
+    // What Enter would have answered, per Yes/No/Cancel question.
+    std::vector<Answer> threeWayDefaults;
     QStringList messages;
     std::vector<Icon> icons;
     std::vector<bool> answerable;
