@@ -3,7 +3,7 @@
 //
 // Under the offscreen platform (unless QT_QPA_PLATFORM says otherwise) an
 // editor view the size of a wizard page shows an article of 5,000 words,
-// made by joining the corpus articles (default tools/corpus), over the
+// made by joining the corpus articles (default tools/corpus/tuning), over the
 // built-in synonym list. Times, as medians of RUNS (default 15):
 //   refresh   Refresh: every word looked up again, the whole text laid out
 //             and painted (what loading a page and every list edit costs)
@@ -76,7 +76,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString corpus = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("tools/corpus");
+    const QString corpus = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("tools/corpus/tuning");
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 15;
 
     const std::string article = MakeArticle(corpus);

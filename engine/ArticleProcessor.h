@@ -135,7 +135,7 @@ public:
     // --- spintax -------------------------------------------------------------
 
     // The article as text output, but every word the automatic pass may
-    // replace (a candidate, not ignored, not capitalised inside a sentence)
+    // replace (a candidate, not ignored, not kept as typed)
     // written as "{word|synonym|...}": the word as typed first, then every
     // other member of its groups once, with the word's capital. An article
     // "a"/"an" before it that would not agree with every member goes into
@@ -163,6 +163,7 @@ public:
 
 private:
     static bool IsCapitalisedInSentence(const CWordToken& word, const CWordToken* before);
+    bool IsJoinedAt(int i) const;
     // The tokens with every text as ComposeSpintax writes it.
     std::vector<CWordToken> SpintaxTokens() const;
     // The alternatives of a word the pass may replace: the word as typed,

@@ -26,6 +26,7 @@ int CArticleProcessor::BuildCandidates()
         if (token.GetKind() != TOKEN_WORD || token.IsLink())
             continue;
         token.SetCapitalisedInSentence(IsCapitalisedInSentence(token, before));
+        token.SetJoined(IsJoinedAt(i));
         // Both lists look the word up lower-cased: lower and hash it once.
         lowered.assign(token.GetText());
         for (char& c : lowered)
@@ -54,6 +55,31 @@ bool CArticleProcessor::IsCapitalisedInSentence(const CWordToken& word, const CW
     return before->GetKind() == TOKEN_PUNCT && (mark == "," || mark == ";");
 }
 
+namespace {
+
+bool IsJoiner(const CWordToken& token)
+{
+    const std::string_view text = token.GetText();
+    return (token.GetKind() == TOKEN_SYMBOL || token.GetKind() == TOKEN_PUNCT) && text.size() == 1 &&
+           (text[0] == '-' || text[0] == '/' || text[0] == '\\' || text[0] == '.');
+}
+
+} // namespace
+
+// A word is joined when a hyphen, slash, backslash or full stop stands
+// between it and another word on either side, touching both.
+bool CArticleProcessor::IsJoinedAt(int i) const
+{
+    const auto joinedThrough = [this](int first, int joiner, int second) {
+        const CWordToken* a = GetToken(first);
+        const CWordToken* mark = GetToken(joiner);
+        const CWordToken* b = GetToken(second);
+        return a && mark && b && a->GetKind() == TOKEN_WORD && b->GetKind() == TOKEN_WORD && IsJoiner(*mark) &&
+               mark->TouchesPrevious() && b->TouchesPrevious();
+    };
+    return joinedThrough(i - 2, i - 1, i) || joinedThrough(i, i + 1, i + 2);
+}
+
 int CArticleProcessor::ReplacementAttempts(int candidates, int level)
 {
     // level x 15 per cent of the candidates, rounded up.
@@ -78,7 +104,7 @@ void CArticleProcessor::ReplaceRandomWords(int attempts)
         const int drawn = m_random.RandomIndex(candidates);
         const int index = m_candidates[static_cast<std::size_t>(drawn)];
         const CWordToken& token = m_tokens[static_cast<std::size_t>(index)];
-        if (token.IsIgnored() || token.IsCapitalisedInSentence())
+        if (token.IsIgnored() || token.IsKeptAsTyped())
             continue;
         ReplaceWord(index, m_pSynonyms->PickSynonym(token));
     }

@@ -40,7 +40,7 @@ std::vector<std::string> ArticlesFor(std::string_view typedArticle, const std::v
 bool CArticleProcessor::IsReplaceable(const CWordToken& token) const
 {
     return token.GetKind() == TOKEN_WORD && token.GetGroupCount() > 0 && !token.IsIgnored() &&
-           !token.IsCapitalisedInSentence();
+           !token.IsKeptAsTyped();
 }
 
 std::vector<std::string> CArticleProcessor::Alternatives(const CWordToken& word) const

@@ -73,6 +73,16 @@ public:
     bool IsCapitalisedInSentence() const { return HasFlag(CAPITALISED_IN_SENTENCE); }
     void SetCapitalisedInSentence(bool capitalised) { SetFlag(CAPITALISED_IN_SENTENCE, capitalised); }
 
+    // Part of a compound, an address or a path: joined to another word by a
+    // hyphen, slash, backslash or full stop with no space between
+    // ("well-known", "example.com/register"). The automatic pass leaves it.
+    bool IsJoined() const { return HasFlag(JOINED); }
+    void SetJoined(bool joined) { SetFlag(JOINED, joined); }
+
+    // Whether the automatic pass keeps the word as typed whatever the lists
+    // say: a name or title word inside a sentence, or a joined word.
+    bool IsKeptAsTyped() const { return HasFlag(CAPITALISED_IN_SENTENCE) || HasFlag(JOINED); }
+
     bool IsLink() const { return HasFlag(LINK); }
     // The link's entry in the link table; only for a link.
     int GetLink() const { return static_cast<int>(m_nGroupsOrLink); }
@@ -83,6 +93,7 @@ private:
         TOUCHES_PREVIOUS = 2,
         CAPITALISED_IN_SENTENCE = 4,
         LINK = 8,
+        JOINED = 16,
     };
 
     bool HasFlag(Flag flag) const { return (m_nFlags & flag) != 0; }

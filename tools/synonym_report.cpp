@@ -2,6 +2,10 @@
 //
 //   synonym_report [--list FILE] [--sample N] [--level L] [--seed S] CORPUS_DIR
 //
+// CORPUS_DIR is one half of the evaluation corpus: tools/corpus/tuning (read
+// and sampled while the list is curated) or tools/corpus/held-out (measured
+// only; see tools/synonyms/README.md).
+//
 // For every *.txt article of CORPUS_DIR (sorted by name) it loads and
 // tokenizes the article the way the engine does and counts the word tokens
 // and the known ones (the replacement candidates). It prints those per
@@ -18,6 +22,7 @@
 
 #include "engine/ArticleProcessor.h"
 #include "engine/ExceptionList.h"
+#include "engine/IndefiniteArticle.h"
 #include "engine/TickClock.h"
 #include "engine/WordToken.h"
 #include "synonyms/DefaultSynonyms.h"
@@ -56,6 +61,8 @@ struct Options
 void PrintUsage(std::ostream& out)
 {
     out << "usage: synonym_report [--list FILE] [--sample N] [--level L] [--seed S] CORPUS_DIR\n"
+           "  CORPUS_DIR    a folder of *.txt articles: tools/corpus/tuning to curate the list,\n"
+           "                tools/corpus/held-out to measure it\n"
            "  --list FILE   measure FILE instead of the built-in list\n"
            "  --sample N    draw N replacements for reading\n"
            "  --level L     replacement level 0..5 for the sample (default 3)\n"
@@ -415,6 +422,10 @@ void CollectChanges(const CArticleProcessor& processor, const std::vector<std::s
         const auto k = static_cast<std::size_t>(i);
         if (processor.GetToken(i)->GetKind() != TOKEN_WORD || current[k] == original[k])
             continue;
+        // An "a" that became "an" (or back) follows the word replaced after
+        // it, which the sample shows in its sentence: it is not a replacement.
+        if (IndefiniteArticle::IsArticle(original[k]) && IndefiniteArticle::IsArticle(current[k]))
+            continue;
         int first = i;
         while (first > 0 && !EndsSentence(*processor.GetToken(first - 1)))
             --first;
@@ -517,6 +528,7 @@ int main(int argc, char** argv)
     int measured = 0;
     std::vector<Replacement> changes;
     long long attemptsMade = 0;
+    int articlesChanged = 0;
 
     std::printf("%-28s %7s %7s %7s%s\n", "article", "words", "known", "known%",
                 options.sample > 0 ? "  attempts  changed" : "");
@@ -550,6 +562,8 @@ int main(int argc, char** argv)
             attemptsMade += attempts;
             const std::size_t before = changes.size();
             CollectChanges(processor, original, name, changes);
+            if (changes.size() > before)
+                ++articlesChanged;
             char buffer[40];
             std::snprintf(buffer, sizeof buffer, "  %8d  %7zu", attempts, changes.size() - before);
             sampleColumns = buffer;
@@ -571,6 +585,8 @@ int main(int argc, char** argv)
     if (options.sample > 0) {
         std::cout << "\nReplacement sample\n";
         std::cout << "  attempts made: " << attemptsMade << ", words changed: " << changes.size() << "\n";
+        std::cout << "  articles changed: " << articlesChanged << " of " << measured << " ("
+                  << Percent(articlesChanged, measured) << ")\n";
         std::mt19937 generator(seed);
         const auto picked = DrawIndices(changes.size(), static_cast<std::size_t>(options.sample), generator);
         if (picked.size() < static_cast<std::size_t>(options.sample))

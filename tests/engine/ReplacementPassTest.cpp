@@ -456,6 +456,62 @@ TEST_F(ReplacementPassTest, CapitalisedWordsInsideASentenceAreMarked)
     }
 }
 
+// Words that make one with a neighbour through a hyphen, slash, backslash
+// or full stop (compounds, addresses, paths) are left as typed.
+TEST_F(ReplacementPassTest, JoinedWordsAreMarked)
+{
+    const struct {
+        const char* text;
+        std::vector<std::string> joined;
+    } cases[] = {
+        {"a quick-fix plan", {"quick", "fix"}},
+        {"see example.com/register today", {"example", "com", "register"}},
+        {"quick/fast and c:\\quick\\file", {"quick", "fast", "quick", "file"}},
+        {"quick - fast", {}},
+        {"quick -fast", {}},
+        {"it was quick. Fast too", {}},
+        {"quick.\r\nfast", {}},
+        {"-quick and quick-", {}},
+        {"e.g. quick", {"e", "g"}},
+        {"3.4 quick", {"3", "4"}},
+    };
+    for (const auto& c : cases) {
+        CArticleProcessor processor(&synonyms, &ignore);
+        processor.LoadText(c.text);
+        processor.BuildCandidates();
+        std::vector<std::string> joined;
+        for (int i = 0; i < processor.GetTokenCount(); ++i) {
+            if (processor.GetToken(i)->IsJoined())
+                joined.emplace_back(processor.GetToken(i)->GetText());
+        }
+        EXPECT_EQ(joined, c.joined) << c.text;
+    }
+}
+
+TEST_F(ReplacementPassTest, JoinedWordsStay)
+{
+    std::string text = "Title\r\n";
+    for (int i = 0; i < 50; ++i)
+        text += "A quick-witted cat is quick. ";
+    FixedTick tick(3);
+    CArticleProcessor processor(&synonyms, &ignore);
+    processor.LoadText(text);
+    ASSERT_EQ(processor.BuildCandidates(), 1);
+    ASSERT_EQ(processor.GetCandidateCount(), 100);
+    const auto before = WordsOf(processor);
+    processor.ReplaceRandomWords(CArticleProcessor::ReplacementAttempts(100, 5));
+    const auto after = WordsOf(processor);
+    int plainChanged = 0;
+    for (int i = 0; i < processor.GetTokenCount(); ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (processor.GetToken(i)->IsJoined())
+            EXPECT_EQ(after[k], before[k]) << i;
+        else if (before[k] == "quick" && after[k] != before[k])
+            ++plainChanged;
+    }
+    EXPECT_GT(plainChanged, 10);
+}
+
 TEST_F(ReplacementPassTest, CapitalisedWordsInsideASentenceStayButSpendTheirAttempts)
 {
     CSynonymList list;

@@ -70,7 +70,7 @@ private slots:
 
 private:
     void GoToManualPages();
-    void ReplaceBigOnTheShownPage(QByteArray& member);
+    void ReplaceDurableOnTheShownPage(QByteArray& member);
     QString ShownPath() const;
 
     QTemporaryDir m_settings;
@@ -90,8 +90,8 @@ void ManualEditPagesTest::init()
 {
     ClearSettings();
     QVERIFY(m_files.Reset());
-    WriteBytes(m_files.In(QStringLiteral("a.txt")), "First title\r\nA big house.\r\n");
-    WriteBytes(m_files.In(QStringLiteral("B.txt")), "Second title\r\nSee http://example.com/page for a big house.\r\n");
+    WriteBytes(m_files.In(QStringLiteral("a.txt")), "First title\r\nA durable house.\r\n");
+    WriteBytes(m_files.In(QStringLiteral("B.txt")), "Second title\r\nSee http://example.com/page for a durable house.\r\n");
     WriteBytes(m_files.In(QStringLiteral("c.txt")), "Third title\r\nA small house.\r\n");
     ClearHyperlinks();
     m_pPrompts = new CScriptedPrompts;
@@ -178,7 +178,7 @@ void ManualEditPagesTest::pagesAreKeptUntilTheInputChoiceChanges()
     GoToManualPages();
     QCOMPARE(m_pPages->built, 3);
     CArticleProcessor* first = m_pPages->processors.at(0);
-    first->GetToken(TokenIndex(*first, "big"))->SetTextKeepCase("huge");
+    first->GetToken(TokenIndex(*first, "durable"))->SetTextKeepCase("little");
     while (m_pWizard->GetPage() != 3)
         Click(m_pWizard, "backButton");
     if (change == QLatin1String("level") || change == QLatin1String("level0")) {
@@ -202,7 +202,7 @@ void ManualEditPagesTest::pagesAreKeptUntilTheInputChoiceChanges()
     QCOMPARE(m_pWizard->GetPage(), 100);
     // A rebuild starts from the files again; otherwise the edit is kept.
     const CArticleProcessor* shown = m_pPages->processors.at(rebuilt ? 3 : 0);
-    QCOMPARE(TokenIndex(*shown, "huge") != -1, !rebuilt);
+    QCOMPARE(TokenIndex(*shown, "little") != -1, !rebuilt);
 }
 
 void ManualEditPagesTest::singleFileGivesOnePage()
@@ -221,17 +221,17 @@ void ManualEditPagesTest::singleFileGivesOnePage()
     QCOMPARE(m_pWizard->GetPage(), 5);
 }
 
-// The user clicks "big" in the first article and picks a synonym; member
-// is the word picked.
-void ManualEditPagesTest::ReplaceBigOnTheShownPage(QByteArray& member)
+// The user clicks "durable" (in one group of the built-in list) in the first
+// article and picks a synonym; member is the word picked.
+void ManualEditPagesTest::ReplaceDurableOnTheShownPage(QByteArray& member)
 {
     auto* page = qobject_cast<CPageManualEdit*>(Find<QStackedWidget>(m_pWizard, "pageArea")->currentWidget());
     QVERIFY(page);
     CEditorWindow* editor = page->Editor();
-    const int bigIndex = TokenIndex(*m_pPages->processors.at(0), "big");
-    QTRY_VERIFY(editor->RectOf(bigIndex).right > editor->RectOf(bigIndex).left); // laid out when first painted
-    const TokenRect big = editor->RectOf(bigIndex);
-    QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, QPoint(big.left + 1, big.top + 1));
+    const int wordIndex = TokenIndex(*m_pPages->processors.at(0), "durable");
+    QTRY_VERIFY(editor->RectOf(wordIndex).right > editor->RectOf(wordIndex).left); // laid out when first painted
+    const TokenRect word = editor->RectOf(wordIndex);
+    QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, QPoint(word.left + 1, word.top + 1));
     QVERIFY(editor->Menu());
     const QList<QAction*> items = editor->Menu()->actions();
     QVERIFY(items.size() > 4);
@@ -246,7 +246,7 @@ void ManualEditPagesTest::runWritesTheEditedArticlesOnce()
     QVERIFY(QTest::qWaitForWindowExposed(m_pWizard));
     GoToManualPages();
     QByteArray member;
-    ReplaceBigOnTheShownPage(member);
+    ReplaceDurableOnTheShownPage(member);
     QVERIFY(!member.isEmpty());
     while (m_pWizard->GetPage() != 8)
         Click(m_pWizard, "nextButton");
@@ -273,7 +273,7 @@ void ManualEditPagesTest::newWorkKeepsTheLinksOfEditedArticles()
     while (m_pWizard->GetPage() != 8)
         Click(m_pWizard, "nextButton");
     Click(m_pWizard, "processButton");
-    const QByteArray expected = "Second title\r\nSee http://example.com/page for a big house.\r\n";
+    const QByteArray expected = "Second title\r\nSee http://example.com/page for a durable house.\r\n";
     QCOMPARE(ReadBytes(m_files.Out(QStringLiteral("B.txt"))), expected);
     Click(m_pWizard, "processButton"); // "New work"
     QFile::remove(m_files.Out(QStringLiteral("B.txt")));
@@ -291,8 +291,8 @@ void ManualEditPagesTest::pagesFollowListChangesMadeMeanwhile()
     QVERIFY(QTest::qWaitForWindowExposed(m_pWizard));
     GoToManualPages();
     const CArticleProcessor* first = m_pPages->processors.at(0);
-    const CWordToken* big = first->GetToken(TokenIndex(*first, "big"));
-    QVERIFY(big->HasSynonyms());
+    const CWordToken* word = first->GetToken(TokenIndex(*first, "durable"));
+    QVERIFY(word->HasSynonyms());
     while (m_pWizard->GetPage() != 2)
         Click(m_pWizard, "backButton");
     Click(m_pWizard, "deleteAllButton");
@@ -300,7 +300,7 @@ void ManualEditPagesTest::pagesFollowListChangesMadeMeanwhile()
         Click(m_pWizard, "nextButton");
     // The same page, whose words no longer point at groups that are gone.
     QCOMPARE(m_pPages->built, 3);
-    QVERIFY(!big->HasSynonyms());
+    QVERIFY(!word->HasSynonyms());
 }
 
 void ManualEditPagesTest::failedLinesOfAManualRunSayWhy()
@@ -351,7 +351,7 @@ void ManualEditPagesTest::closingWithUnwrittenEditsAsksFirst()
     GoToManualPages();
     if (edit) {
         QByteArray member;
-        ReplaceBigOnTheShownPage(member);
+        ReplaceDurableOnTheShownPage(member);
         QVERIFY(!member.isEmpty());
     }
     if (process) {

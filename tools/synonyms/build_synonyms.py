@@ -30,12 +30,6 @@ HERE = pathlib.Path(__file__).resolve().parent
 SOURCE_DIR = HERE / "source"
 OUTPUT = HERE.parent.parent / "data" / "synonyms.txt"
 
-# The list's shape targets (tests/synonyms/DefaultListTest.cpp checks them).
-MIN_GROUPS = 1500
-MIN_MEAN = 6.0
-MAX_MEAN = 20.0
-
-
 def lower_ascii(text):
     """Lowers A-Z only, as the engine does."""
     return "".join(chr(ord(c) + 32) if "A" <= c <= "Z" else c for c in text)
@@ -207,14 +201,8 @@ def main():
     else:
         report_overlaps(groups, problems, args.overlaps)
     print(shape(groups))
-    sizes = [len(m) for _, m in groups]
-    if sizes:
-        mean = sum(sizes) / len(sizes)
-        if len(sizes) < MIN_GROUPS:
-            print(f"below target: {len(sizes)} groups, at least {MIN_GROUPS} wanted")
-        if not MIN_MEAN <= mean <= MAX_MEAN:
-            print(f"outside target: mean {mean:.2f} members per group, "
-                  f"{MIN_MEAN:g} to {MAX_MEAN:g} wanted")
+    print("targets: none for the shape; coverage of at least 10% of word tokens on "
+          "tools/corpus/held-out, measured with synonym_report (see README.md)")
 
     for line in problems.warnings:
         print(line, file=sys.stderr)
