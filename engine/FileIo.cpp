@@ -104,6 +104,8 @@ std::optional<std::string> ReadRegularFile(const std::string& path, std::string_
             return std::nullopt; // it grew while being read
     }
     content.resize(filled);
+    if (!whole)
+        content.shrink_to_fit(); // a title kept for each of thousands of inputs
     return content;
 }
 
