@@ -8,8 +8,10 @@
 // intact in both, and the output must stay a small multiple of the input.
 //
 // A link, as the user sees one: "http://", "https://", or "www." where no
-// letter, digit, ".", "/", "@" or "-" stands before it, up to the first
-// byte that is a space or control byte, above 0x7F, or one of < , " >.
+// letter (a byte above 0x7F counts as one), digit, ".", "/", "@" or "-"
+// stands before it, up to the first byte that is a space or control byte,
+// above 0x7F, or one of < , " >. A page shows it with "&" written "&amp;",
+// or as typed where it stands as an attribute's value (after =" or =').
 #include "engine/ArticleProcessor.h"
 #include "engine/ExceptionList.h"
 #include "engine/HyperlinkTable.h"
@@ -62,8 +64,17 @@ bool IsLinkByte(char c)
 
 bool MayStandBeforeWww(char c)
 {
-    const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                               static_cast<unsigned char>(c) >= 0x80;
     return !letterOrDigit && c != '.' && c != '/' && c != '@' && c != '-';
+}
+
+std::string AsHtmlText(const std::string& link)
+{
+    std::string escaped;
+    for (const char c : link)
+        escaped += c == '&' ? std::string("&amp;") : std::string(1, c);
+    return escaped;
 }
 
 std::vector<std::string> LinksOf(const std::string& text)
@@ -132,15 +143,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t insertBytes = 0;
     for (const auto& insert : inserts)
         insertBytes += insert.size();
+    // An anchor shows a link twice, each "&" as "&amp;".
+    std::size_t anchorBytes = 0;
+    for (const auto& link : links)
+        anchorBytes += 10 * link.size() + 64;
     // Tokens gain a space, line ends a byte, HTML paragraphs a tag; inserts
-    // get blank lines or tags around them, links an anchor and a second
-    // copy in HTML; a replaced word grows at most to the longest member.
-    const std::size_t most = 4 * article.size() + 2 * insertBytes + 16 * inserts.size() + 48 * links.size() +
+    // get blank lines or tags around them; a replaced word grows at most to
+    // the longest member.
+    const std::size_t most = 4 * article.size() + 2 * insertBytes + 16 * inserts.size() + anchorBytes +
                              static_cast<std::size_t>(candidates) * (LongestMember() + 1) + 512;
     for (const auto mode : {CArticleProcessor::OutputMode::Text, CArticleProcessor::OutputMode::Html}) {
         const std::string out = processor.ComposeOutput(inserts, headerLine, mode);
+        const bool html = mode == CArticleProcessor::OutputMode::Html;
         for (const auto& link : links) {
-            if (out.find(link) == std::string::npos)
+            if (out.find(link) == std::string::npos && (!html || out.find(AsHtmlText(link)) == std::string::npos))
                 Fail("a link is not in the output", link);
         }
         if (out.size() > most)
