@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer harnesses with clang and runs each for a while.
 #
-#   tests/fuzz/run.sh [SECONDS] [BUILD_DIR]
+#   tests/fuzz/run.sh [SECONDS] [BUILD_DIR] [HARNESS...]
 #
-# SECONDS per harness (default 60); BUILD_DIR default build-fuzz. Each
+# SECONDS per harness (default 60); BUILD_DIR default build-fuzz; the
+# harnesses named, or all three (SynonymFileFuzzer, ArticlePipelineFuzzer,
+# CommandLineFuzzer). Each
 # harness starts from its seed inputs (tests/fuzz/corpus/<harness>) and the
 # inputs earlier runs kept (BUILD_DIR/fuzz/<harness>/corpus). An input that
 # crashes or fails a harness's check is kept in
@@ -16,6 +18,9 @@ cd "$(dirname "$0")/../.."
 seconds=${1:-60}
 build=${2:-build-fuzz}
 harnesses=(SynonymFileFuzzer ArticlePipelineFuzzer CommandLineFuzzer)
+if (($# > 2)); then
+  harnesses=("${@:3}")
+fi
 
 compiler=$(command -v clang++-14 || command -v clang++ || true)
 if [ -z "$compiler" ] || ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1; then
@@ -49,8 +54,9 @@ for harness in "${harnesses[@]}"; do
   before=$(ls "$work/findings" | wc -l)
   "$build/bin/$harness" "${options[@]}" "$work/corpus" "tests/fuzz/corpus/$harness" >"$work/log" 2>&1 || true
   found=$(( $(ls "$work/findings" | wc -l) - before ))
-  runs=$(grep -ho 'stat::number_of_executed_units: *[0-9]*' "$work/log" | grep -o '[0-9]*$' | tail -1)
-  [ -n "$runs" ] || runs=$(grep -o '#[0-9]*' "$work/log" | tail -1 | tr -d '#')
+  # The final statistics, or in fork mode the last progress line.
+  runs=$(grep -ho 'stat::number_of_executed_units: *[0-9]*' "$work/log" | grep -o '[0-9]*$' | tail -1 || true)
+  [ -n "$runs" ] || runs=$(grep -o '^#[0-9]*' "$work/log" | tail -1 | tr -d '#' || true)
   echo "$harness: ${runs:-?} executions in ${seconds} s, $found new finding(s) (log: $work/log)"
   if [ "$found" -gt 0 ]; then
     status=1
