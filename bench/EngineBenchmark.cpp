@@ -142,6 +142,25 @@ void CollectGroupsInListOf(benchmark::State& state)
 }
 BENCHMARK(CollectGroupsInListOf)->Arg(10)->Arg(10000)->Unit(benchmark::kNanosecond);
 
+// Loading is linear in the file's size, however long its lines: one line of
+// about range(0) bytes, every member different, then the first lookup
+// (which lays out the index).
+void LoadOneLongLine(benchmark::State& state)
+{
+    std::string line;
+    for (int k = 0; line.size() < static_cast<std::size_t>(state.range(0)); ++k)
+        line += "member" + std::to_string(k) + "/";
+    CSynonymList list;
+    CWordToken token("member7");
+    for (auto _ : state) {
+        list.LoadFromData(line);
+        benchmark::DoNotOptimize(list.CollectGroups(token));
+    }
+    state.counters["members"] = list.GetGroup(0)->GetMemberCount();
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * line.size()));
+}
+BENCHMARK(LoadOneLongLine)->Arg(64 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)

@@ -110,7 +110,7 @@ void CBatchRun::FillIgnoreList()
         std::vector<std::optional<std::string>> firstLines(entries.size());
         const auto readRange = [&](std::size_t from, std::size_t to) {
             for (std::size_t k = from; k < to; ++k)
-                firstLines[k] = FileIo::ReadUpTo(entries[k].path, '\r');
+                firstLines[k] = FileIo::ReadFirstLine(entries[k].path);
         };
         const std::size_t half = entries.size() / 2;
         std::thread firstHalf(readRange, 0, half);
@@ -182,7 +182,7 @@ bool CBatchRun::ProcessInputs()
         // the table can start empty for every input: a batch of thousands
         // of articles never runs out of its 5,000 entries.
         ClearHyperlinks();
-        done[k] = reader ? run.ProcessInputContent(reader->Take().value_or(std::string()), outputPath)
+        done[k] = reader ? run.ProcessInputContent(entries[k].path, reader->Take(), outputPath)
                          : run.ProcessInput(entries[k].path, outputPath);
         if (m_report)
             figures[k] = run.GetFigures();

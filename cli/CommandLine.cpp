@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 
+#include <cstdio>
 #include <limits>
 #include <utility>
 
@@ -136,10 +137,22 @@ public:
     }
 
 private:
-    bool Fail(std::string error)
+    // The reason is one line: a control byte the user typed (a line feed
+    // in an option name) is shown as \xNN.
+    bool Fail(const std::string& error)
     {
         m_result.action = CommandLine::Action::UsageError;
-        m_result.error = std::move(error);
+        m_result.error.clear();
+        for (const char c : error) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte < 0x20 || byte == 0x7F) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+                m_result.error += escaped;
+            } else {
+                m_result.error += c;
+            }
+        }
         return false;
     }
 

@@ -16,8 +16,8 @@ namespace {
 void ReadFirstLine(const std::string& path, IgnoreListSource& source)
 {
     source.paths.push_back(path);
-    // Only the first line counts: reading stops at its CR.
-    source.firstLines.push_back(FileIo::ReadUpTo(path, '\r'));
+    // Only the first line counts: reading stops at its line end.
+    source.firstLines.push_back(FileIo::ReadFirstLine(path));
 }
 
 IgnoreListSource ReadFirstLines(const CPageFiles& files)

@@ -104,8 +104,8 @@ bool IsFirstLineSeparator(char c)
 
 bool CExceptionList::LoadFirstLine(const std::string& path)
 {
-    // Only the first line counts: reading stops at its CR.
-    const auto data = FileIo::ReadUpTo(path, '\r');
+    // Only the first line counts: reading stops at its line end.
+    const auto data = FileIo::ReadFirstLine(path);
     if (!data || data->empty())
         return false;
     AddFirstLineWords(*data);
@@ -116,7 +116,7 @@ void CExceptionList::AddFirstLineWords(std::string_view text)
 {
     std::string word;
     for (const char c : text) {
-        if (c == '\r') {
+        if (c == '\r' || c == '\n') {
             AddWord(word);
             return;
         }

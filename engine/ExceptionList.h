@@ -36,11 +36,12 @@ public:
     // (CWordIndex::Hash) already.
     void MarkToken(CWordToken& token, std::string_view lowered, std::uint32_t hash) const;
 
-    // Adds the words of the file's first line. Returns false, adding
-    // nothing, when the file cannot be read or is empty.
+    // Adds the words of the file's first line, which ends at its first CR or
+    // LF. Returns false, adding nothing, when the file cannot be read or is
+    // empty.
     bool LoadFirstLine(const std::string& path);
     // Adds the words of the first line of text, a file's content (or its
-    // beginning, up to the first CR at least).
+    // beginning, up to the first CR or LF at least).
     void AddFirstLineWords(std::string_view text);
 
 private:

@@ -1,16 +1,16 @@
 #include "engine/FileIo.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <random>
 #include <system_error>
 
-#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace fs = std::filesystem;
 
@@ -18,167 +18,330 @@ namespace FileIo {
 
 namespace {
 
-bool IsRegularFile(const std::string& path)
+// Closes its descriptor when it goes.
+class CDescriptor
 {
-    std::error_code ec;
-    return fs::is_regular_file(fs::path(path), ec);
-}
+public:
+    explicit CDescriptor(int fd) : m_fd(fd) {}
+    ~CDescriptor() { Close(); }
+    CDescriptor(const CDescriptor&) = delete;
+    CDescriptor& operator=(const CDescriptor&) = delete;
 
-// Whether the open file is a regular file (not a folder, device or pipe),
-// and its size.
-bool IsRegularFile(std::FILE* file, std::size_t& size)
+    int Get() const { return m_fd; }
+    explicit operator bool() const { return m_fd >= 0; }
+    // The result of close(2): 0, or -1 with errno set.
+    int Close()
+    {
+        const int result = m_fd >= 0 ? ::close(m_fd) : 0;
+        m_fd = -1;
+        return result;
+    }
+
+private:
+    int m_fd;
+};
+
+// --- reading -----------------------------------------------------------------
+
+// Opens a regular file for reading, with its size; -1 when path is
+// anything else or cannot be opened. The type is checked before the file is
+// opened, and the opening does not wait either, should the path have become a
+// pipe in between.
+int OpenRegularFile(const std::string& path, std::uintmax_t& size)
 {
-#if defined(__unix__) || defined(__APPLE__)
     struct stat status;
-    if (::fstat(fileno(file), &status) != 0 || !S_ISREG(status.st_mode))
-        return false;
-    size = static_cast<std::size_t>(status.st_size);
-    return true;
-#else
-    (void)file;
-    size = 0;
-    return true; // a folder fails at its first read
-#endif
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return -1;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    size = static_cast<std::uintmax_t>(status.st_size);
+    return fd;
 }
 
-bool WriteAll(std::FILE* file, std::string_view data)
-{
-    return data.empty() || std::fwrite(data.data(), 1, data.size(), file) == data.size();
-}
+constexpr std::size_t FIRST_LINE_CHUNK = 4096;
 
-// Our reads and writes are whole buffers: the stream's own buffer would only
-// add a copy, a stat call and a split write.
-std::FILE* OpenUnbuffered(const std::string& path, const char* mode)
+// Reads a regular file to its end, or, when stops is not empty, up to and
+// including the first byte that is one of stops.
+std::optional<std::string> ReadRegularFile(const std::string& path, std::string_view stops)
 {
-    std::FILE* file = std::fopen(path.c_str(), mode);
-    if (file)
-        std::setvbuf(file, nullptr, _IONBF, 0);
-    return file;
-}
-
-std::string TemporaryNameBeside(const std::string& path)
-{
-    static std::mt19937 generator{std::random_device{}()};
-    char suffix[16];
-    std::snprintf(suffix, sizeof suffix, ".%08x~", static_cast<unsigned>(generator()));
-    return path + suffix;
-}
-
-// The new content must be on disk before it replaces the old file.
-bool SyncToDisk(std::FILE* file)
-{
-#if defined(__unix__) || defined(__APPLE__)
-    return ::fsync(fileno(file)) == 0;
-#else
-    (void)file;
-    return true;
-#endif
-}
-
-// Reads a regular file until its end or until the stop byte (kept); a stop
-// byte of -1 reads it all.
-std::optional<std::string> ReadRegularFile(const std::string& path, int stop)
-{
-    std::FILE* file = OpenUnbuffered(path, "rb");
+    std::uintmax_t size = 0;
+    CDescriptor file(OpenRegularFile(path, size));
     if (!file)
         return std::nullopt;
-    std::size_t sizeHint = 0;
-    if (!IsRegularFile(file, sizeHint)) {
-        std::fclose(file);
+    if (size > MAX_FILE_SIZE)
         return std::nullopt;
-    }
+    const bool whole = stops.empty();
 
-    std::string content;
-    if (stop < 0)
-        content.reserve(sizeHint);
-    char buffer[1 << 16];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        const void* found = stop < 0 ? nullptr : std::memchr(buffer, stop, got);
-        if (found) {
-            content.append(buffer, static_cast<std::size_t>(static_cast<const char*>(found) - buffer) + 1);
-            break;
+    // A whole file comes in one read, and one more byte tells its end.
+    std::string content(whole ? static_cast<std::size_t>(size) + 1 : FIRST_LINE_CHUNK, '\0');
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == content.size())
+            content.resize(content.size() + std::max(content.size(), FIRST_LINE_CHUNK));
+        const ssize_t got = ::read(file.Get(), content.data() + filled, content.size() - filled);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return std::nullopt;
         }
-        content.append(buffer, got);
+        if (got == 0)
+            break;
+        const std::size_t end = filled + static_cast<std::size_t>(got);
+        if (!whole) {
+            const auto stop = std::string_view(content).substr(filled, end - filled).find_first_of(stops);
+            if (stop != std::string_view::npos) {
+                filled += stop + 1;
+                break;
+            }
+        }
+        filled = end;
+        if (filled > MAX_FILE_SIZE)
+            return std::nullopt; // it grew while being read
     }
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed)
-        return std::nullopt;
+    content.resize(filled);
+    if (!whole)
+        content.shrink_to_fit(); // a title kept for each of thousands of inputs
     return content;
 }
 
-} // namespace
+// --- writing -----------------------------------------------------------------
 
-std::optional<std::string> ReadUpTo(const std::string& path, char stop)
+WriteResult Failed(WriteResult::Stage stage, int errorCode)
 {
-    return ReadRegularFile(path, static_cast<unsigned char>(stop));
+    return {stage, errorCode};
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path)
+// A name in path's folder that no other writer of this process picks at the
+// same moment.
+std::string TemporaryNameBeside(const std::string& path)
 {
-    return ReadRegularFile(path, -1);
+    static std::atomic<std::uint32_t> next{std::random_device{}()};
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, ".%08x~", static_cast<unsigned>(next.fetch_add(0x9E3779B9u)));
+    return path + suffix;
 }
 
-WriteResult WriteWholeFile(const std::string& path, std::string_view data)
+bool WriteAll(int fd, std::string_view data)
 {
-    errno = 0;
-    std::FILE* file = OpenUnbuffered(path, "wb");
+    while (!data.empty()) {
+        const ssize_t written = ::write(fd, data.data(), data.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Finds the file that writing to path replaces: path itself, or the file a
+// link at path names; exists tells whether there is one, and old holds its
+// status then. Returns 0 or the errno of the failing call.
+int FindTarget(const std::string& path, std::string& target, bool& exists, struct stat& old)
+{
+    target = path;
+    exists = ::lstat(path.c_str(), &old) == 0;
+    if (!exists)
+        return errno == ENOENT ? 0 : errno;
+    if (!S_ISLNK(old.st_mode))
+        return 0;
+    std::error_code ec;
+    target = fs::weakly_canonical(fs::path(path), ec).string();
+    if (ec)
+        return ec.value();
+    exists = ::stat(target.c_str(), &old) == 0;
+    return (exists || errno == ENOENT) ? 0 : errno;
+}
+
+// Gives the new file the mode and owner of the one it replaces.
+void TakeOverAttributes(int fd, const struct stat& old)
+{
+    ::fchmod(fd, old.st_mode & 07777);
+    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+        // Only a privileged writer may give a file away; anyone else keeps it.
+        [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
+    }
+}
+
+enum class Durability { Cached, Synced };
+
+// Writes into a device as it is: there is no old content to keep.
+WriteResult WriteIntoDevice(const std::string& path, std::string_view data)
+{
+    CDescriptor device(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
+    if (!device)
+        return Failed(WriteResult::CreateFailed, errno);
+    if (!WriteAll(device.Get(), data))
+        return Failed(WriteResult::WriteFailed, errno);
+    if (device.Close() != 0)
+        return Failed(WriteResult::WriteFailed, errno);
+    return {};
+}
+
+bool WriteAndSync(int fd, std::string_view data, Durability durability)
+{
+    return WriteAll(fd, data) && (durability == Durability::Cached || ::fsync(fd) == 0);
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Gives the open file fd the name path, which must not exist yet; false
+// with errno set when it cannot.
+bool LinkAs(int fd, const std::string& path)
+{
+    char self[48];
+    std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
+    return ::linkat(AT_FDCWD, self, AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+// The usual case, an output written for the first time or over a regular
+// file: the data goes into a file that has no name yet, in path's folder,
+// which takes path's name once it is complete. A write that fails leaves
+// nothing behind. Nothing (std::nullopt) when the system offers no such
+// file here, or path is something else than a regular file (a link, a
+// folder, a device): the caller then works with a named temporary file.
+std::optional<WriteResult> WriteThroughUnnamedFile(const std::string& path, std::string_view data,
+                                                   Durability durability)
+{
+#ifdef O_TMPFILE
+    CDescriptor file(::open(FolderOf(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
     if (!file)
-        return {WriteResult::CreateFailed, errno};
+        return std::nullopt;
+    if (!WriteAndSync(file.Get(), data, durability))
+        return Failed(WriteResult::WriteFailed, errno);
+    if (LinkAs(file.Get(), path))
+        return WriteResult{};
+    if (errno != EEXIST)
+        return std::nullopt; // no /proc, for one
 
-    errno = 0;
-    bool written = WriteAll(file, data) && std::fflush(file) == 0;
-    int error = errno;
-    if (std::fclose(file) != 0 && written) {
-        written = false;
+    struct stat old;
+    if (::lstat(path.c_str(), &old) != 0 || !S_ISREG(old.st_mode))
+        return std::nullopt;
+    // A file we may not write stays, although the folder would let us
+    // replace it.
+    if (::access(path.c_str(), W_OK) != 0)
+        return Failed(WriteResult::CreateFailed, errno);
+    TakeOverAttributes(file.Get(), old);
+    std::string temporary;
+    bool linked = false;
+    for (int attempt = 0; attempt < 16 && !linked; ++attempt) {
+        temporary = TemporaryNameBeside(path);
+        linked = LinkAs(file.Get(), temporary);
+        if (!linked && errno != EEXIST)
+            return Failed(WriteResult::WriteFailed, errno);
+    }
+    if (!linked)
+        return Failed(WriteResult::WriteFailed, EEXIST);
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        return Failed(WriteResult::WriteFailed, error);
+    }
+    return WriteResult{};
+#else
+    (void)path, (void)data, (void)durability;
+    return std::nullopt;
+#endif
+}
+
+// Everything else, through a named temporary file beside the file that path
+// names.
+WriteResult WriteThroughNamedFile(const std::string& path, std::string_view data, Durability durability)
+{
+    std::string target;
+    bool exists = false;
+    struct stat old;
+    if (const int error = FindTarget(path, target, exists, old); error != 0)
+        return Failed(WriteResult::CreateFailed, error);
+    if (exists) {
+        if (S_ISDIR(old.st_mode))
+            return Failed(WriteResult::CreateFailed, EISDIR);
+        if (S_ISCHR(old.st_mode))
+            return WriteIntoDevice(target, data);
+        // A pipe would wait for a reader; a disk is not ours to overwrite.
+        if (!S_ISREG(old.st_mode))
+            return Failed(WriteResult::CreateFailed, EINVAL);
+        if (::access(target.c_str(), W_OK) != 0)
+            return Failed(WriteResult::CreateFailed, errno);
+    }
+
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        temporary = TemporaryNameBeside(target);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return Failed(WriteResult::CreateFailed, errno);
+    }
+    if (fd < 0)
+        return Failed(WriteResult::CreateFailed, EEXIST);
+
+    CDescriptor file(fd);
+    if (exists)
+        TakeOverAttributes(fd, old);
+    bool ok = WriteAndSync(fd, data, durability);
+    int error = ok ? 0 : errno;
+    if (file.Close() != 0 && ok) {
+        ok = false;
         error = errno;
     }
-    if (!written) {
-        if (IsRegularFile(path))
-            std::remove(path.c_str());
-        return {WriteResult::WriteFailed, error};
+    if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return Failed(WriteResult::WriteFailed, error);
     }
     return {};
 }
 
+WriteResult ReplaceFile(const std::string& path, std::string_view data, Durability durability)
+{
+    if (auto written = WriteThroughUnnamedFile(path, data, durability))
+        return *written;
+    return WriteThroughNamedFile(path, data, durability);
+}
+
+} // namespace
+
+std::optional<std::string> ReadWholeFile(const std::string& path)
+{
+    return ReadRegularFile(path, {});
+}
+
+bool IsTooLarge(const std::string& path)
+{
+    struct stat status;
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+           static_cast<std::uintmax_t>(status.st_size) > MAX_FILE_SIZE;
+}
+
+std::optional<std::string> ReadFirstLine(const std::string& path)
+{
+    return ReadRegularFile(path, "\r\n");
+}
+
+WriteResult WriteWholeFile(const std::string& path, std::string_view data)
+{
+    return ReplaceFile(path, data, Durability::Cached);
+}
+
 bool ReplaceFileAtomically(const std::string& path, std::string_view data)
 {
-    std::error_code ec;
-    // A link keeps pointing at the file: the new content replaces the file
-    // it names, not the link itself.
-    fs::path target(path);
-    if (fs::is_symlink(fs::symlink_status(target, ec))) {
-        target = fs::weakly_canonical(target, ec);
-        if (ec)
-            return false;
-    }
-    const auto oldStatus = fs::status(target, ec);
-    if (fs::exists(oldStatus) && !fs::is_regular_file(oldStatus))
-        return false;
-
-    std::string temporary;
-    std::FILE* file = nullptr;
-    for (int attempt = 0; attempt < 16 && !file; ++attempt) {
-        temporary = TemporaryNameBeside(target.string());
-        file = OpenUnbuffered(temporary, "wbx");
-        if (!file && errno != EEXIST)
-            return false;
-    }
-    if (!file)
-        return false;
-
-    bool ok = WriteAll(file, data) && std::fflush(file) == 0 && SyncToDisk(file);
-    ok = (std::fclose(file) == 0) && ok;
-    if (ok && fs::exists(oldStatus))
-        fs::permissions(temporary, oldStatus.permissions(), fs::perm_options::replace, ec);
-    if (ok) {
-        fs::rename(temporary, target, ec);
-        ok = !ec;
-    }
-    if (!ok)
-        std::remove(temporary.c_str());
-    return ok;
+    return static_cast<bool>(ReplaceFile(path, data, Durability::Synced));
 }
 
 } // namespace FileIo

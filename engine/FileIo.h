@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,13 +8,23 @@
 // Whole-file reads and writes on byte strings, with the system's error codes.
 namespace FileIo {
 
+// The largest file that is read whole (1 GiB): the lengths and counts the
+// engine derives from an article stay within 32 bits.
+inline constexpr std::uintmax_t MAX_FILE_SIZE = std::uintmax_t{1} << 30;
+
 // The whole content of a regular file, or nothing when the path is not a
-// regular file, cannot be opened, or could not be read to its end.
+// regular file, cannot be opened, is larger than MAX_FILE_SIZE, or could not
+// be read to its end. Whether it is a regular file is checked before it is
+// opened, so a pipe or a device is never waited on.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
-// Like ReadWholeFile, but stops reading after the first stop byte (which is
-// included); the whole file when it holds none.
-std::optional<std::string> ReadUpTo(const std::string& path, char stop);
+// Whether path is a regular file larger than MAX_FILE_SIZE.
+bool IsTooLarge(const std::string& path);
+
+// The first line of a regular file: its bytes up to and including the first
+// CR or LF; the whole file when it holds neither. Nothing under the same
+// conditions as ReadWholeFile (a file above MAX_FILE_SIZE included).
+std::optional<std::string> ReadFirstLine(const std::string& path);
 
 struct WriteResult
 {
@@ -24,14 +35,19 @@ struct WriteResult
     explicit operator bool() const { return stage == Ok; }
 };
 
-// Creates (or truncates) the file and writes all of data. A file that could
-// not be written completely is removed again, so no truncated file is left.
+// Writes data to a temporary file in path's folder and renames it over
+// path, so that path is always either the old file, untouched, or the
+// complete new one: a write that fails (a full disk) removes the temporary
+// file and leaves an existing file exactly as it was. A link is written
+// through; a replaced file keeps its permissions (and its owner where the
+// system allows); a character device (/dev/null) is written into. A folder,
+// a pipe or another special file, and a file that may not be written, are
+// refused as a creation failure.
 WriteResult WriteWholeFile(const std::string& path, std::string_view data);
 
-// Writes data to a temporary file beside path and renames it over path, so
-// the target is either the old file or the complete new one. An existing
-// target's permissions carry over. Returns false, with the target untouched,
-// on any failure.
+// The same, with the new content flushed to the disk before it replaces the
+// old: for a file whose loss costs the user more than the time it takes
+// (the synonym list). Returns false, with the target untouched, on failure.
 bool ReplaceFileAtomically(const std::string& path, std::string_view data);
 
 } // namespace FileIo

@@ -4,6 +4,8 @@
 #include "engine/InsertList.h"
 #include "engine/ProcessingOptions.h"
 
+#include <optional>
+#include <set>
 #include <string>
 
 class CExceptionList;
@@ -21,26 +23,39 @@ public:
 
     // Clears header, middle and footer texts that hold only white space (in
     // options too, as the stored values), then builds the insert list and
-    // the header line the run uses.
+    // the header line the run uses, and notes the run's inputs.
     void Begin(ProcessingOptions& options);
 
     // Automatic mode: rewrites inputPath into outputPath at the run's level
     // and copies. Fresh generated paragraphs are drawn first, and the links
     // of the input before are forgotten (its copies are written by then), so
     // that every input has the whole link table. Returns true when the input
-    // was processed.
+    // was processed. An input larger than FileIo::MAX_FILE_SIZE fails with
+    // a message naming it; so does an input one of whose copies would
+    // replace another input of the run (see ReplacesAnotherInput), and then
+    // none of its copies is written.
     bool ProcessInput(const std::string& inputPath, const std::string& outputPath);
-    // The same for an input already read (empty content: unreadable or
-    // empty file).
-    bool ProcessInputContent(std::string content, const std::string& outputPath);
-    // Why the last ProcessInput or ProcessInputContent returned false.
-    CArticleProcessor::Failure GetLastFailure() const { return m_processor.GetLastFailure(); }
+    // The same for an input already read (nothing: it could not be read).
+    bool ProcessInputContent(const std::string& inputPath, std::optional<std::string> content,
+                             const std::string& outputPath);
+    // Why the last ProcessInput, ProcessInputContent or WriteEditedInput
+    // returned false; NotWritten, with its message shown, for an input that
+    // would have replaced another.
+    CArticleProcessor::Failure GetLastFailure() const;
 
     // Manual-edit mode: writes the tokens the user edited (as spintax with
     // the spintax format), once, under outputPath; a failed write is
     // reported to the run's messages. Fresh generated paragraphs are drawn
-    // first.
-    bool WriteEditedInput(CArticleProcessor& edited, const std::string& outputPath);
+    // first. Fails, as ProcessInput does, when outputPath is another input
+    // of the run.
+    bool WriteEditedInput(const std::string& inputPath, CArticleProcessor& edited, const std::string& outputPath);
+
+    // Whether writing inputPath's output (outputPath, or its copies) would
+    // replace another input of the run: an input may be replaced by its own
+    // output, never by another's, which would lose that article (news.TXT
+    // and news.txt, rewritten in place as .txt). Shows a message naming
+    // both files when it would.
+    bool ReplacesAnotherInput(const std::string& inputPath, const std::string& outputPath) const;
 
     // Automatic mode writes its copies through writer (not owned; null:
     // each copy is written before ProcessInput returns).
@@ -75,6 +90,9 @@ public:
 
 private:
     void BeginInput();
+    void NoteInputs();
+    // Reports an input that could not be read because of its size.
+    void ReportUnreadable(const std::string& inputPath) const;
 
     IMessageSink* m_pMessages;
     CArticleProcessor m_processor;
@@ -85,4 +103,10 @@ private:
     // The links that were in the table when the run began (those of the
     // manual-edit articles) stay for the whole run.
     int m_nLinksKept = 0;
+    // The names of the run's inputs when the outputs go to the inputs'
+    // folder; empty otherwise (no output can then be an input).
+    std::set<std::string> m_inputsAmongOutputs;
+    // Why the last input failed before the processor had its say (None:
+    // ask the processor).
+    CArticleProcessor::Failure m_refusal = CArticleProcessor::Failure::None;
 };

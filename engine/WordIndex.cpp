@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <unordered_map>
 
 std::uint32_t CWordIndex::Hash(std::string_view key)
 {
@@ -17,11 +16,13 @@ std::uint32_t CWordIndex::Hash(std::string_view key)
 
 void CWordIndex::Add(std::string_view key, std::int32_t value)
 {
-    m_pending.push_back({std::string(key), {value}});
+    m_pending.push_back({static_cast<std::uint32_t>(m_pendingKeys.size()), static_cast<std::uint32_t>(key.size()), value});
+    m_pendingKeys.append(key);
 }
 
 void CWordIndex::Clear()
 {
+    m_pendingKeys.clear();
     m_pending.clear();
     m_filter.clear();
     m_slots.clear();
@@ -29,40 +30,77 @@ void CWordIndex::Clear()
     m_mask = 0;
 }
 
+namespace {
+
+constexpr std::uint32_t NONE = 0xFFFFFFFFu;
+
+// The int32 words a key's bytes take in the packed values.
+std::size_t KeyWords(std::size_t keyLength)
+{
+    return (keyLength + sizeof(std::int32_t) - 1) / sizeof(std::int32_t);
+}
+
+std::size_t PowerOfTwoAtLeast(std::size_t count)
+{
+    std::size_t size = 16;
+    while (size < count)
+        size *= 2;
+    return size;
+}
+
+} // namespace
+
 void CWordIndex::Build()
 {
-    // Merge the values of equal keys, keeping the first key's place.
-    std::unordered_map<std::string_view, std::size_t> first;
-    std::vector<Pending*> entries;
-    first.reserve(m_pending.size());
-    for (auto& pending : m_pending) {
-        const auto [at, inserted] = first.emplace(pending.key, entries.size());
-        if (inserted)
-            entries.push_back(&pending);
-        else
-            entries[at->second]->values.push_back(pending.values.front());
+    // Equal keys: each entry after a key's first is chained behind it, in
+    // the order added (next), found through a table of first entries.
+    const auto count = static_cast<std::uint32_t>(m_pending.size());
+    std::vector<std::uint32_t> next(count, NONE);
+    std::vector<std::uint32_t> last(count, NONE); // of a first entry: its chain's end
+    std::uint32_t distinct = 0;
+    std::size_t packedSize = count; // every value, and the key words of each distinct key
+    {
+        std::vector<std::uint32_t> first(PowerOfTwoAtLeast(std::size_t{count} * 2), NONE);
+        const auto mask = static_cast<std::uint32_t>(first.size() - 1);
+        for (std::uint32_t e = 0; e < count; ++e) {
+            const std::string_view key = PendingKey(m_pending[e]);
+            std::uint32_t i = Hash(key) & mask;
+            while (first[i] != NONE && PendingKey(m_pending[first[i]]) != key)
+                i = (i + 1) & mask;
+            if (first[i] == NONE) {
+                first[i] = e;
+                last[e] = e;
+                ++distinct;
+                packedSize += KeyWords(key.size());
+            } else {
+                next[last[first[i]]] = e;
+                last[first[i]] = e;
+            }
+        }
     }
 
-    std::size_t slotCount = 16;
-    while (slotCount < entries.size() * 2)
-        slotCount *= 2;
-    std::vector<Slot> slots(slotCount);
+    std::vector<Slot> slots(PowerOfTwoAtLeast(std::size_t{distinct} * 2));
     std::vector<std::int32_t> packed;
+    packed.reserve(packedSize);
     std::vector<std::uint64_t> filter(FILTER_BITS / 64);
-    const auto mask = static_cast<std::uint32_t>(slotCount - 1);
+    const auto mask = static_cast<std::uint32_t>(slots.size() - 1);
 
-    for (const Pending* entry : entries) {
+    for (std::uint32_t e = 0; e < count; ++e) {
+        if (last[e] == NONE)
+            continue; // not a key's first entry
+        const std::string_view key = PendingKey(m_pending[e]);
         Slot slot;
-        slot.hash = Hash(entry->key);
+        slot.hash = Hash(key);
         slot.offset = static_cast<std::uint32_t>(packed.size());
-        slot.keyLength = static_cast<std::uint32_t>(entry->key.size());
-        slot.valueCount = static_cast<std::uint32_t>(entry->values.size());
-        packed.insert(packed.end(), entry->values.begin(), entry->values.end());
-        const std::size_t keyWords = (entry->key.size() + sizeof(std::int32_t) - 1) / sizeof(std::int32_t);
+        slot.keyLength = static_cast<std::uint32_t>(key.size());
+        for (std::uint32_t v = e; v != NONE; v = next[v]) {
+            packed.push_back(m_pending[v].value);
+            ++slot.valueCount;
+        }
         const std::size_t keyAt = packed.size();
-        packed.resize(packed.size() + keyWords);
-        if (!entry->key.empty())
-            std::memcpy(packed.data() + keyAt, entry->key.data(), entry->key.size());
+        packed.resize(packed.size() + KeyWords(key.size()));
+        if (!key.empty())
+            std::memcpy(packed.data() + keyAt, key.data(), key.size());
 
         const std::uint32_t bit = slot.hash >> 16;
         filter[bit / 64] |= std::uint64_t{1} << (bit % 64);
@@ -76,6 +114,8 @@ void CWordIndex::Build()
     m_slots = std::move(slots);
     m_packed = std::move(packed);
     m_mask = mask;
+    m_pendingKeys.clear();
+    m_pendingKeys.shrink_to_fit();
     m_pending.clear();
     m_pending.shrink_to_fit();
 }

@@ -36,12 +36,22 @@ private:
         std::uint32_t valueCount = 0; // 0: an empty slot
     };
 
+    // An entry added for the next Build; the keys lie one after another in
+    // m_pendingKeys, so that a list of half a million words costs a few
+    // megabytes until it is laid out.
     struct Pending
     {
-        std::string key;
-        std::vector<std::int32_t> values;
+        std::uint32_t keyOffset = 0;
+        std::uint32_t keyLength = 0;
+        std::int32_t value = 0;
     };
 
+    std::string_view PendingKey(const Pending& entry) const
+    {
+        return std::string_view(m_pendingKeys).substr(entry.keyOffset, entry.keyLength);
+    }
+
+    std::string m_pendingKeys;
     std::vector<Pending> m_pending;
     // One bit per hash bucket of a few kilobytes: most words of an article
     // are in no index, and the filter answers for them without touching the

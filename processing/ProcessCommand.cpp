@@ -49,7 +49,9 @@ QString ReasonOf(CArticleProcessor::Failure failure, const std::string& messages
     using Failure = CArticleProcessor::Failure;
     switch (failure) {
     case Failure::Unreadable:
-        return QStringLiteral("The input cannot be read.");
+        if (messages.empty()) // a message says why, for an input too large
+            return QStringLiteral("The input cannot be read.");
+        break;
     case Failure::Empty:
         return QStringLiteral("The input is empty.");
     case Failure::NoKnownWord:
@@ -66,12 +68,12 @@ CArticleProcessor* ManualProcessorOf(const std::vector<CArticleProcessor*>& proc
     return k < processors.size() ? processors[k] : nullptr;
 }
 
-InputResult WriteEdited(CProcessingRun& run, CArticleProcessor* edited, const std::string& outPath,
-                        CInputMessages& messages)
+InputResult WriteEdited(CProcessingRun& run, CArticleProcessor* edited, const std::string& inPath,
+                        const std::string& outPath, CInputMessages& messages)
 {
     if (!edited)
         return {false, QStringLiteral("The input has no manual-edit page.")};
-    const bool written = run.WriteEditedInput(*edited, outPath);
+    const bool written = run.WriteEditedInput(inPath, *edited, outPath);
     const std::string shown = messages.Take();
     if (written)
         return {true, QString()};
@@ -138,7 +140,7 @@ std::vector<bool> CProcessCommand::Run(ProcessingOptions& options,
         InputResult result;
         if (options.m_bManualEdit) {
             CArticleProcessor* edited = ManualProcessorOf(manualProcessors, k);
-            result = WriteEdited(run, edited, outPath, messages);
+            result = WriteEdited(run, edited, inPath, outPath, messages);
             if (result.done && measured) {
                 if (const auto edits = edited->MeasureAgainstBaseline(outPath))
                     result.tip = figures.AddEdited(*edits);

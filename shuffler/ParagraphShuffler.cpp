@@ -7,6 +7,10 @@
 #include <memory>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -50,6 +54,71 @@ struct FileCloser
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+bool WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR)
+            return false;
+        if (written > 0)
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Writes bytes into path as it is: for a device, which has no content to
+// keep. Returns 0 or the errno of the step that failed.
+int WriteInto(const std::string& path, std::string_view bytes)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    int error = WriteAll(fd, bytes) ? 0 : errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    return error;
+}
+
+// Writes bytes to a fresh file beside path, then renames it over path: a
+// file already at path is either kept whole (when the disk is full, say)
+// or replaced whole, never left cut short; a link at path is followed.
+// Returns 0, or the errno of the step that failed, having removed the fresh
+// file.
+int ReplaceFile(const std::string& linkOrPath, std::string_view bytes)
+{
+    std::string path = linkOrPath;
+    struct stat status;
+    if (::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+        std::error_code linkError;
+        path = fs::weakly_canonical(linkOrPath, linkError).string();
+        if (linkError)
+            return linkError.value();
+    }
+    if (::stat(path.c_str(), &status) == 0 && S_ISCHR(status.st_mode))
+        return WriteInto(path, bytes);
+
+    std::random_device entropy;
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        temporary = path + "." + std::to_string(entropy()) + ".tmp";
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return errno;
+    }
+    if (fd < 0)
+        return EEXIST;
+
+    int error = WriteAll(fd, bytes) ? 0 : errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0)
+        error = errno;
+    if (error != 0)
+        ::unlink(temporary.c_str());
+    return error;
+}
 
 } // namespace
 
@@ -219,28 +288,15 @@ ShuffleResult CParagraphShuffler::ReadFile(const std::string& path, std::string&
 ShuffleResult CParagraphShuffler::WriteArticle(const std::string& path, int paragraphCount,
                                                std::mt19937& generator) const
 {
-    errno = 0;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return Failure(ShuffleResult::WriteFailed, path, SystemReason(errno));
-
     std::uniform_int_distribution<std::size_t> draw(0, m_paragraphs.size() - 1);
-    auto put = [file](std::string_view bytes) {
-        return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    };
-    bool ok = true;
-    for (int i = 0; ok && i < paragraphCount; ++i) {
-        ok = put(m_paragraphs[draw(generator)]) && put(LINE_END);
-        if (ok && i + 1 < paragraphCount)
-            ok = put(LINE_END);
+    std::string article;
+    for (int i = 0; i < paragraphCount; ++i) {
+        article += m_paragraphs[draw(generator)];
+        article += LINE_END;
+        if (i + 1 < paragraphCount)
+            article += LINE_END;
     }
-    int writeError = ok ? 0 : errno;
-    // Buffered data reaches the disk only here, so a full disk shows up here.
-    if (std::fclose(file) != 0 && ok) {
-        ok = false;
-        writeError = errno;
-    }
-    if (!ok)
-        return Failure(ShuffleResult::WriteFailed, path, SystemReason(writeError));
+    if (const int error = ReplaceFile(path, article); error != 0)
+        return Failure(ShuffleResult::WriteFailed, path, SystemReason(error));
     return {};
 }

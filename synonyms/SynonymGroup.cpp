@@ -4,10 +4,24 @@
 #include "synonyms/GroupEditor.h"
 
 #include <algorithm>
+#include <utility>
 
 CSynonymGroup::CSynonymGroup()
+    : m_nSeed(TickClock::Now())
 {
-    m_random.Seed(TickClock::Now());
+}
+
+CSynonymGroup::CSynonymGroup(std::vector<std::string> members)
+    : m_members(std::move(members))
+    , m_nSeed(TickClock::Now())
+{
+}
+
+CRandomGenerator& CSynonymGroup::MakeRandom()
+{
+    m_pRandom = std::make_unique<CRandomGenerator>();
+    m_pRandom->Seed(m_nSeed);
+    return *m_pRandom;
 }
 
 bool CSynonymGroup::AddMember(const std::string& text)
@@ -51,7 +65,7 @@ const std::string& CSynonymGroup::PickOther(const std::string& word)
 {
     if (m_members.empty())
         return word;
-    const int i = m_random.RandomIndex(GetMemberCount());
+    const int i = Random().RandomIndex(GetMemberCount());
     if (m_members[static_cast<std::size_t>(i)] != word)
         return m_members[static_cast<std::size_t>(i)];
     for (int k = i - 1; k >= 0; --k) {

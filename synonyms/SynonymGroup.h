@@ -3,6 +3,8 @@
 #include "engine/RandomGenerator.h"
 #include "synonyms/GroupMenu.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,8 +15,10 @@ class IGroupEditor;
 class CSynonymGroup
 {
 public:
-    // Seeds the group's own generator from the millisecond tick.
+    // Takes the seed of the group's own generator from the millisecond tick.
     CSynonymGroup();
+    // The same, with these members, which must all differ.
+    explicit CSynonymGroup(std::vector<std::string> members);
 
     // Appends the text unless an identical member exists; returns whether it
     // was appended. Any text is accepted, the empty one too.
@@ -46,10 +50,16 @@ public:
     int GetPosition() const { return m_nPosition; }
     void SetPosition(int position) { m_nPosition = position; }
 
-    CRandomGenerator& Random() { return m_random; }
+    // The group's generator, seeded with the tick of the group's creation.
+    // Its state (2.5 KB) is made on the first draw: most groups of a long
+    // list are never drawn from.
+    CRandomGenerator& Random() { return m_pRandom ? *m_pRandom : MakeRandom(); }
 
 private:
+    CRandomGenerator& MakeRandom();
+
     std::vector<std::string> m_members;
     int m_nPosition = -1;
-    CRandomGenerator m_random;
+    std::uint32_t m_nSeed;
+    std::unique_ptr<CRandomGenerator> m_pRandom;
 };

@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <span>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 // --- storage ---------------------------------------------------------------
@@ -39,33 +42,41 @@ void CSynonymList::LoadFromData(std::string_view data)
 void CSynonymList::Parse(std::string_view data)
 {
     std::string member;
-    std::unique_ptr<CSynonymGroup> group;
+    std::vector<std::string> members;
+    // The members of the line so far, by their index in members: a line of
+    // many members is read in time linear in its length.
+    const auto hashOf = [&](std::size_t k) { return std::hash<std::string>()(members[k]); };
+    const auto equal = [&](std::size_t a, std::size_t b) { return members[a] == members[b]; };
+    std::unordered_set<std::size_t, decltype(hashOf), decltype(equal)> seen(16, hashOf, equal);
 
     const auto finishMember = [&] {
-        if (!member.empty())
-            group->AddMember(ToLowerAscii(member));
+        if (member.empty())
+            return;
+        members.push_back(ToLowerAscii(member));
+        if (!seen.insert(members.size() - 1).second)
+            members.pop_back(); // identical to an earlier member
         member.clear();
     };
     const auto finishGroup = [&] {
-        if (group)
-            AppendGroup(std::move(group));
+        finishMember();
+        if (!members.empty())
+            AppendGroup(std::make_unique<CSynonymGroup>(std::move(members)));
+        members.clear();
+        seen.clear();
     };
 
     for (std::size_t i = 0; i < data.size(); ++i) {
         const char c = data[i];
         if (c == '/') {
             finishMember();
-        } else if (c == '\r') {
-            finishMember();
+        } else if (c == '\r' || c == '\n') {
             finishGroup();
-            ++i; // the LF of CR LF, whatever the byte is
+            if (c == '\r' && i + 1 < data.size() && data[i + 1] == '\n')
+                ++i; // CR LF is one line end
         } else {
-            if (!group)
-                group = std::make_unique<CSynonymGroup>();
             member += c;
         }
     }
-    finishMember();
     finishGroup();
 }
 
@@ -138,15 +149,15 @@ const CWordIndex& CSynonymList::Index() const
 {
     if (!m_bIndexValid) {
         m_index.Clear();
+        // A group may hold a text twice (the group editor does not check);
+        // it still counts once.
+        std::unordered_set<std::string_view> seen;
         for (const auto& group : m_synonymGroups) {
             const auto& members = group->GetMembers();
+            seen.clear();
             for (std::size_t k = 0; k < members.size(); ++k) {
-                // A group may hold a text twice (the group editor does not
-                // check); it still counts once.
-                if (std::find(members.begin(), members.begin() + static_cast<std::ptrdiff_t>(k), members[k]) !=
-                    members.begin() + static_cast<std::ptrdiff_t>(k))
-                    continue;
-                m_index.Add(members[k], group->GetPosition() * 2 + (k == 0 ? 1 : 0));
+                if (seen.insert(members[k]).second)
+                    m_index.Add(members[k], group->GetPosition() * 2 + (k == 0 ? 1 : 0));
             }
         }
         m_index.Build();

@@ -15,9 +15,10 @@ class IGroupEditor;
 // The ordered list of synonym groups. Groups are addressed by position
 // (0-based, -1 meaning none); the list owns them.
 //
-// File format: one group per line, lines ended by CR LF, members separated
-// by "/". Reading lowers A-Z, drops empty and repeated members and trims
-// nothing; writing ends every line with CR LF.
+// File format: one group per line, members separated by "/". A line ends
+// at CR LF, at a lone LF or at a lone CR. Reading lowers A-Z, drops empty
+// and repeated members and trims nothing; writing ends every line with
+// CR LF.
 class CSynonymList
 {
 public:

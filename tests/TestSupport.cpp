@@ -2,9 +2,14 @@
 
 #include "engine/TickClock.h"
 
+#include <chrono>
+#include <fcntl.h>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <random>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -57,4 +62,18 @@ FixedTick::~FixedTick()
 std::string TestDataPath(const std::string& name)
 {
     return std::string(QUILLMERE_TEST_DATA) + "/" + name;
+}
+
+bool ReturnsWithoutWaitingOnAPipe(const std::string& path, const std::function<void()>& call)
+{
+    if (::mkfifo(path.c_str(), 0600) != 0)
+        return false;
+    auto done = std::async(std::launch::async, call);
+    if (done.wait_for(std::chrono::seconds(10)) == std::future_status::ready)
+        return true;
+    const int writer = ::open(path.c_str(), O_WRONLY);
+    if (writer >= 0)
+        ::close(writer);
+    done.wait();
+    return false;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,3 +51,9 @@ public:
 
 // Test data under tests/data.
 std::string TestDataPath(const std::string& name);
+
+// Makes a named pipe at path and runs call, which is to give up on it.
+// Returns whether call returned while the pipe had no writer; if it still
+// waits after some seconds, a writer comes and goes so that it returns and
+// the test can fail instead of hanging.
+bool ReturnsWithoutWaitingOnAPipe(const std::string& path, const std::function<void()>& call);

@@ -392,15 +392,33 @@ TEST(CliOutputs, LinksSurviveBatchesOfManyLinks)
     }
 }
 
-// With the outputs written among the inputs, a later input that an earlier
-// one has just overwritten is read as written, exactly as in a plain run.
-TEST(CliOutputs, LaterInputOverwrittenByAnEarlierOneIsReadAfterTheWrite)
+// In place, news.TXT's output would be news.txt, another input of the run:
+// news.TXT fails and nothing of it is written, so news.txt is read as it
+// was and replaced by its own output only.
+TEST(CliOutputs, NoInputIsReplacedByTheOutputOfAnother)
 {
     Workspace space;
-    space.AddInput("a.TXT", Article("Upper"));  // comes first; its output is a.txt
-    space.AddInput("a.txt", Article("Lower"));
+    const std::string upper = Article("Upper");
+    space.AddInput("news.TXT", upper); // comes first: "T" is below "t"
+    space.AddInput("news.txt", Article("Lower"));
     const CliResult result = space.Run({"--level", "0", "--format", "txt"}, space.In(), space.In());
-    ASSERT_EQ(result.exitCode, 0);
-    const std::string last = ReadBytes(space.In("a.txt"));
-    EXPECT_EQ(last.rfind("Upper", 0), 0u) << last.substr(0, 40);
+    EXPECT_EQ(result.out, "Processed files:\nfailed :" + space.In("news.txt") + "\ndone   :" + space.In("news.txt") + "\n");
+    EXPECT_EQ(result.err, "quillmere-cli: Cannot write " + space.In("news.txt") + ", the output of " +
+                              space.In("news.TXT") + ": it is another input of this run\n");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(ReadBytes(space.In("news.TXT")), upper);
+    EXPECT_TRUE(ReadBytes(space.In("news.txt")).starts_with("Lower\r\n"));
+}
+
+// Articles above 1 GiB are not read (a sparse file takes no room).
+TEST(CliMessages, InputAboveTheSizeLimitFailsWithAMessage)
+{
+    Workspace space;
+    space.AddInput("a.txt", Article("Alpha"));
+    const std::string huge = space.AddInput("huge.txt", "");
+    fs::resize_file(huge, (std::uintmax_t{1} << 30) + 1);
+    const CliResult result = space.Run({});
+    EXPECT_EQ(result.out, space.Results({{true, "a.txt"}, {false, "huge.txt"}}));
+    EXPECT_EQ(result.err, "quillmere-cli: Cannot read " + huge + ": it is larger than 1 GiB\n");
+    EXPECT_EQ(result.exitCode, 1);
 }

@@ -138,6 +138,9 @@ const std::vector<RefusedCase> REFUSED = {
     {{"in", "out", "-k"}, "option '-k' needs a value"},
     {{"--block=1", "--block=2", "--block=3", "--block=4", "--block=5", "--block=6", "in", "out"},
      "--block: at most 5 text blocks"},
+    // The reason stays one line whatever was typed.
+    {{"--\nlevel", "in", "out"}, "unknown option '--\\x0Alevel'"},
+    {{"-f", "h\r\ntm", "in", "out"}, "-f: 'h\\x0D\\x0Atm'"},
 };
 
 TEST(CommandLine, RefusedArgumentsNameTheirFault)

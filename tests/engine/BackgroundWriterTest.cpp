@@ -1,10 +1,12 @@
 #include "engine/BackgroundWriter.h"
 
+#include "FileSizeLimit.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 
 TEST(BackgroundWriter, WritesEveryFileHandedOver)
 {
@@ -56,4 +58,21 @@ TEST(BackgroundWriter, FailureMessageNamesTheFileAndTheReasonInWords)
               "Cannot write /out/a (copy #2).htm: No space left on device");
     EXPECT_EQ(CBackgroundWriter::FailureMessage("/out/a.htm", EACCES), "Cannot write /out/a.htm: Permission denied");
     EXPECT_EQ(CBackgroundWriter::FailureMessage("/out/a.htm", 0), "Cannot write /out/a.htm: the write did not complete");
+}
+
+// A write that the full disk cuts short leaves the earlier output as it was.
+TEST(BackgroundWriter, FailedWriteKeepsTheEarlierFile)
+{
+    TempFolder folder;
+    const std::string earlier = folder.Write("out.htm", "earlier run");
+    RecordingMessages messages;
+    {
+        CBackgroundWriter writer;
+        FileSizeLimit fullDisk(1024);
+        writer.Write(earlier, std::string(64 * 1024, 'x'));
+        writer.ReportAllFailures(messages);
+    }
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Cannot write " + earlier + ": File too large"});
+    EXPECT_EQ(ReadBytes(earlier), "earlier run");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }

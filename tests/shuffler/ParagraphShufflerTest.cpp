@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "ParagraphShuffler.h"
 
 #include <gtest/gtest.h>
@@ -237,6 +238,26 @@ TEST_F(ShufflerFolders, ExistingArticlesAreOverwrittenAndOtherFilesLeftAlone)
     ASSERT_TRUE(Run(Request()));
     EXPECT_EQ(ReadBytes(destination / "blank1.txt"), "new\r\n");
     EXPECT_EQ(ReadBytes(destination / "keep.txt"), "mine\r\n");
+}
+
+// The disk fills up while an article is written: the article of the last
+// run stays whole, and nothing else is left behind.
+TEST_F(ShufflerFolders, FailedWriteKeepsTheExistingArticleWhole)
+{
+    WriteSource("a.txt", std::string(8000, 'p') + "\r\n");
+    fs::create_directory(destination);
+    WriteBytes(destination / "blank1.txt", "last run\r\n");
+
+    ShuffleResult result;
+    {
+        FileSizeLimit fullDisk(1024);
+        result = Run(Request());
+    }
+    EXPECT_EQ(result.status, ShuffleResult::WriteFailed);
+    EXPECT_EQ(result.path, (destination / "blank1.txt").string());
+    EXPECT_EQ(result.reason, std::generic_category().message(EFBIG));
+    EXPECT_EQ(ReadBytes(destination / "blank1.txt"), "last run\r\n");
+    EXPECT_EQ(DestinationNames(), std::vector<std::string>{"blank1.txt"});
 }
 
 TEST_F(ShufflerFolders, ExistingArticlesAreCountedAndReplacedOnlyWhenConfirmed)

@@ -42,12 +42,16 @@ TEST(SynonymList, ParsesLinesByteByByte)
         {"leading slash", "/a\r\n", {{"a"}}},
         {"empty line", "\r\n", {}},
         {"slashes only", "//\r\n", {}},
-        {"line feeds are member bytes", "one/two\ntwo/three\n", {{"one", "two\ntwo", "three\n"}}},
+        {"lone LF ends a line", "one/two\ntwo/three\n", {{"one", "two"}, {"two", "three"}}},
+        {"CR LF and lone LF mixed", "a/b\r\nc/d\ne\r\n", {{"a", "b"}, {"c", "d"}, {"e"}}},
+        {"empty LF lines", "\n\na\n\n", {{"a"}}},
         {"spaces kept", "x / y\r\n", {{"x ", " y"}}},
         {"tab kept", "\tgo/walk\r\n", {{"\tgo", "walk"}}},
         {"last line without line end", "a/b\r\nc/d", {{"a", "b"}, {"c", "d"}}},
         {"CR as last byte", "a/b\r", {{"a", "b"}}},
-        {"byte after CR skipped", "ab\rcd\ref", {{"ab"}, {"d"}, {"f"}}},
+        {"lone CR ends a line and keeps the next byte", "ab\rcd\ref", {{"ab"}, {"cd"}, {"ef"}}},
+        {"LF CR is two line ends", "ab\n\rcd", {{"ab"}, {"cd"}}},
+        {"CR CR LF", "ab\r\r\ncd", {{"ab"}, {"cd"}}},
         {"repeated member", "a/b/a\r\n", {{"a", "b"}}},
         {"only the ASCII letters lowered", "\xC9T\xC9/X\r\n", {{"\xC9t\xC9", "x"}}},
         {"nothing", "", {}},
@@ -66,6 +70,8 @@ TEST(SynonymList, SavesTheFileFormat)
         {"x / y\r\n", "x / y\r\n"},
         {"a/b\r\nc", "a/b\r\nc\r\n"},
         {"B/a/b\r\n\r\nc/d/\r\n", "b/a\r\nc/d\r\n"},
+        {"a/b\nc/d\n", "a/b\r\nc/d\r\n"},
+        {"a/b\rc/d", "a/b\r\nc/d\r\n"},
         {"", ""},
     };
     for (const auto& c : cases) {
@@ -134,6 +140,18 @@ TEST(SynonymList, UnreadableFilesLeaveTheListAsItWas)
         EXPECT_TRUE(list.IsChanged());
         EXPECT_EQ(GroupsOf(list), (Groups{{"x", "y", "z"}}));
     }
+}
+
+TEST(SynonymList, PipeIsRefusedWithoutWaitingForAWriter)
+{
+    TempFolder folder;
+    CSynonymList list;
+    list.LoadFromData("x/y");
+    bool loaded = true;
+    EXPECT_TRUE(ReturnsWithoutWaitingOnAPipe(folder.File("list.fifo"),
+                                             [&] { loaded = list.LoadFromFile(folder.File("list.fifo")); }));
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(GroupsOf(list), (Groups{{"x", "y"}}));
 }
 
 TEST(SynonymList, LoadDefaultMarksChangedAndKeepsTheFileName)

@@ -96,6 +96,7 @@ private slots:
     void automaticRunEndsWithItsFiguresAndEachRowHoldsItsOwn();
     void spintaxInputsAreExpandedForEveryCopy();
     void spintaxFormatWritesOneFilePerInputAndNoFigures();
+    void inPlaceRunNeverWritesOverAnotherInput();
 
 private:
     void GoToSummary(const char* choice, const char* format, const QString& copies);
@@ -617,6 +618,39 @@ void WizardProcessTest::everyLinkOfManyLinkedArticlesIsIntact()
             QCOMPARE(found, links[k].size());
         }
     }
+}
+
+// news.TXT's output, news.txt, is another input of the same run: news.TXT
+// fails with a message naming both, and news.txt is replaced by its own
+// output only.
+void WizardProcessTest::inPlaceRunNeverWritesOverAnotherInput()
+{
+    const QByteArray upper = "Upper news\r\n" + QByteArray("A big house. ").repeated(75) + "\r\n";
+    const QByteArray lower = "Lower news\r\n" + QByteArray("A big house. ").repeated(75) + "\r\n";
+    WriteBytes(m_files.In(QStringLiteral("news.TXT")), upper);
+    WriteBytes(m_files.In(QStringLiteral("news.txt")), lower);
+    ChooseFolders(*m_pWizard, *m_pPrompts, m_files.In(), m_files.In());
+    while (m_pWizard->GetPage() < 3)
+        Click(m_pWizard, "nextButton");
+    Click(m_pWizard, "level1");
+    while (m_pWizard->GetPage() < 7)
+        Click(m_pWizard, "nextButton");
+    Click(m_pWizard, "formatTxt");
+    Click(m_pWizard, "nextButton");
+    Click(m_pWizard, "processButton");
+
+    const QString newsOutput = m_files.In(QStringLiteral("news.txt"));
+    QCOMPARE(Results().count("failed :" + newsOutput), 1);
+    QCOMPARE(Results().count("done   :" + newsOutput), 1);
+    const QString message = "Cannot write " + newsOutput + ", the output of " +
+                            m_files.In(QStringLiteral("news.TXT")) + ": it is another input of this run";
+    QCOMPARE(m_pPrompts->messages, QStringList{message});
+    for (const QListWidgetItem* row : Rows()) {
+        if (row->text() == "failed :" + newsOutput)
+            QCOMPARE(row->toolTip(), message);
+    }
+    QCOMPARE(ReadBytes(m_files.In(QStringLiteral("news.TXT"))), upper);
+    QVERIFY(ReadBytes(newsOutput).startsWith("Lower news\r\n"));
 }
 
 QTEST_MAIN(WizardProcessTest)
