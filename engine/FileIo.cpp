@@ -310,8 +310,13 @@ WriteResult WriteThroughNamedFile(const std::string& path, std::string_view data
 
 WriteResult ReplaceFile(const std::string& path, std::string_view data, Durability durability)
 {
-    if (auto written = WriteThroughUnnamedFile(path, data, durability))
-        return *written;
+    // A file that is there already is replaced through a named temporary
+    // file at once: an unnamed one would only fail to take its name first.
+    struct stat existing;
+    if (::lstat(path.c_str(), &existing) != 0) {
+        if (auto written = WriteThroughUnnamedFile(path, data, durability))
+            return *written;
+    }
     return WriteThroughNamedFile(path, data, durability);
 }
 
