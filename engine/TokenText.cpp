@@ -34,7 +34,8 @@ void CTokenText::Assign(std::string_view text)
     char* const old = IsInline() ? nullptr : HeapText();
     const auto length = static_cast<std::uint32_t>(text.size());
     if (length <= INLINE_CAPACITY) {
-        std::memmove(m_bytes, text.data(), length);
+        if (length > 0) // an empty view may hold no pointer at all
+            std::memmove(m_bytes, text.data(), length);
     } else {
         char* copy = new char[length];
         std::memcpy(copy, text.data(), length);
