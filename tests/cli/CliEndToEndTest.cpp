@@ -27,8 +27,7 @@ const std::string SYNONYMS = "quick/fast/rapid/swift\r\n"
                              "happy/glad/cheerful/merry\r\n"
                              "garden/yard/plot/lawn\r\n";
 
-// A title line, then 40 sentences holding 160 words the list knows (more
-// than 100 are needed for any replacement).
+// A title line, then 40 sentences holding 160 words the list knows.
 std::string Article(const std::string& title)
 {
     std::string text = title + "\r\n\r\n";
