@@ -1,9 +1,9 @@
 // Speed of the rewriting engine on realistic sizes:
 //   build/bin/engine_bench
 #include "engine/ArticleProcessor.h"
-#include "engine/ExceptionList.h"
-#include "engine/HyperlinkTable.h"
 #include "synonyms/SynonymList.h"
+#include "text/ExceptionList.h"
+#include "text/HyperlinkTable.h"
 
 #include <benchmark/benchmark.h>
 

@@ -13,8 +13,8 @@
 //   click     finding the token under a click at the article's end
 #include "editor/EditorWindow.h"
 #include "engine/ArticleProcessor.h"
-#include "engine/ExceptionList.h"
 #include "synonyms/SynonymList.h"
+#include "text/ExceptionList.h"
 
 #include <QApplication>
 #include <QDir>

@@ -7,8 +7,8 @@
 // VOCABULARY, drawn from that many words, so that words recur in several
 // groups as in a real list. Goal: the loaded list under 60 MB for 100,000
 // groups. The first lookup lays out an index of every member on top.
-#include "engine/WordToken.h"
 #include "synonyms/SynonymList.h"
+#include "text/WordToken.h"
 
 #include <cstdio>
 #include <cstdlib>

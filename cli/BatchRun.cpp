@@ -1,15 +1,15 @@
 #include "cli/BatchRun.h"
 
+#include "base/FileIo.h"
+#include "base/TickClock.h"
 #include "cli/PrefixedMessages.h"
 #include "cli/ProgressBar.h"
-#include "engine/BackgroundWriter.h"
-#include "engine/FileIo.h"
-#include "engine/HyperlinkTable.h"
-#include "engine/ReadAhead.h"
 #include "engine/Inserts.h"
-#include "engine/OutputFolder.h"
-#include "engine/ProcessingRun.h"
-#include "engine/TickClock.h"
+#include "output/BackgroundWriter.h"
+#include "output/OutputFolder.h"
+#include "run/ProcessingRun.h"
+#include "run/ReadAhead.h"
+#include "text/HyperlinkTable.h"
 
 #include <filesystem>
 #include <memory>

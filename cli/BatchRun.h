@@ -3,9 +3,9 @@
 #include "cli/CommandLine.h"
 #include "cli/FiguresReport.h"
 #include "cli/InputSet.h"
-#include "engine/ExceptionList.h"
 #include "engine/ProcessingOptions.h"
 #include "synonyms/SynonymList.h"
+#include "text/ExceptionList.h"
 
 #include <optional>
 #include <ostream>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/CopyFigures.h"
-#include "engine/FiguresSummary.h"
+#include "figures/CopyFigures.h"
+#include "figures/FiguresSummary.h"
 
 #include <fstream>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/MessageSink.h"
+#include "base/MessageSink.h"
 
 #include <ostream>
 #include <string>

@@ -5,11 +5,11 @@
 #include "SelectGroupDlg.h"
 #include "TextCodec.h"
 #include "WordMenu.h"
+#include "base/TextUtil.h"
 #include "engine/ArticleProcessor.h"
-#include "engine/TextUtil.h"
-#include "engine/WordToken.h"
 #include "synonyms/SynonymGroup.h"
 #include "synonyms/SynonymList.h"
+#include "text/WordToken.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

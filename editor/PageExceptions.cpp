@@ -1,7 +1,7 @@
 #include "PageExceptions.h"
 
-#include "engine/ExceptionList.h"
-#include "engine/TextUtil.h"
+#include "base/TextUtil.h"
+#include "text/ExceptionList.h"
 #include "wizard/GradientListBox.h"
 #include "wizard/TextCodec.h"
 

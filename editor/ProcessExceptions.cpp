@@ -1,11 +1,11 @@
 #include "ProcessExceptions.h"
 
 #include "PageExceptions.h"
-#include "engine/ExceptionList.h"
-#include "engine/FileIo.h"
-#include "engine/ProcessingRun.h"
+#include "base/FileIo.h"
 #include "processing/LongStep.h"
 #include "processing/ProcessingDlg.h"
+#include "run/ProcessingRun.h"
+#include "text/ExceptionList.h"
 #include "wizard/PageFiles.h"
 #include "wizard/TextCodec.h"
 

@@ -2,8 +2,8 @@
 
 #include "EditorCommands.h"
 #include "TextCodec.h"
-#include "engine/WordToken.h"
 #include "synonyms/SynonymList.h"
+#include "text/WordToken.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "engine/CopyFigures.h"
-#include "engine/FiguresRecorder.h"
-#include "engine/InsertList.h"
-#include "engine/RandomGenerator.h"
-#include "engine/WordToken.h"
+#include "base/RandomGenerator.h"
+#include "figures/CopyFigures.h"
+#include "figures/FiguresRecorder.h"
+#include "output/InsertList.h"
+#include "output/OutputWriter.h"
+#include "text/ArticleText.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,16 +14,14 @@
 #include <utility>
 #include <vector>
 
-struct LinkSpan;
 class CBackgroundWriter;
 class CExceptionList;
 class CSynonymList;
 class IMessageSink;
 
-// One article as an ordered list of tokens, with the operations that rewrite
-// it: loading and tokenizing (each link kept whole in one token), finding the
-// replaceable words, the automatic replacement pass and the output writer.
-class CArticleProcessor
+// One article with the operations that rewrite it: finding the replaceable
+// words, the automatic replacement pass, and writing the copies.
+class CArticleProcessor : public CArticleText
 {
 public:
     // Neither list is owned. Messages for the user go to messages, or to
@@ -31,23 +30,8 @@ public:
     CArticleProcessor(const CArticleProcessor&) = delete;
     CArticleProcessor& operator=(const CArticleProcessor&) = delete;
 
-    // --- article and tokens ---------------------------------------------
-
-    // Reads and tokenizes a file, appending to the tokens. Returns 0 when the
-    // file cannot be read or is empty.
-    int LoadArticle(const std::string& path);
-    // Tokenizes text (up to its first NUL byte) as LoadArticle does with a
-    // file's content, links protected.
-    void LoadText(std::string text);
-    // Appends a token that does not touch the one before it.
-    void AddToken(std::string_view text);
+    // Empties the article and its candidates.
     void Clear();
-    int GetTokenCount() const { return m_nTokenCount; }
-    // About the length of the rejoined text: every token's text, plus a
-    // space before each word or symbol that does not touch the one before.
-    std::int64_t GetTextLength() const { return m_nTextLength; }
-    CWordToken* GetToken(int i);
-    const CWordToken* GetToken(int i) const;
 
     // --- replacement pass -------------------------------------------------
 
@@ -118,9 +102,8 @@ public:
 
     // --- output writer ----------------------------------------------------
 
-    enum class OutputMode { Text, Html };
-    // HTML for names ending in "htm" or "php", plain text otherwise.
-    static OutputMode ModeOf(const std::string& fileName);
+    using OutputMode = ::OutputMode;
+    static OutputMode ModeOf(const std::string& fileName) { return OutputModeOf(fileName); }
 
     // The output text: tokens rejoined, inserts placed, links put back.
     std::string ComposeOutput(const InsertList& inserts, int headerLine, OutputMode mode) const;
@@ -164,10 +147,10 @@ public:
 private:
     static bool IsCapitalisedInSentence(const CWordToken& word, const CWordToken* before);
     bool IsJoinedAt(int i) const;
-    // The tokens with every text as ComposeSpintax writes it.
-    std::vector<CWordToken> SpintaxTokens() const;
-    // The alternatives of a word the pass may replace: the word as typed,
-    // then the other members of its groups; the word alone when it has none.
+    // The alternatives of every token for ComposeSpintax: none for a token
+    // the pass may not replace; for one it may, the word as typed, then the
+    // other members of its groups.
+    std::vector<std::vector<std::string>> SpintaxAlternatives() const;
     std::vector<std::string> Alternatives(const CWordToken& word) const;
     bool IsReplaceable(const CWordToken& token) const;
     // Shows the writer's message when there are no tokens to write.
@@ -184,14 +167,8 @@ private:
     // was written and recorder is set, measures it.
     int WriteCopy(const std::string& name, const InsertList& inserts, int headerLine,
                    std::optional<CFiguresRecorder>& recorder);
-    void Tokenize(std::string_view text, const std::vector<LinkSpan>& links);
-    // link: the link table entry of a protected link, else -1.
-    void AppendToken(std::string_view text, bool touchesPrevious, int link);
 
     CRandomGenerator m_random;
-    // The first m_nTokenCount entries are the article; the rest are kept
-    // from earlier articles so that loading the next one reuses them.
-    std::vector<CWordToken> m_tokens;
     std::vector<int> m_candidates;
     CSynonymList* m_pSynonyms;
     CExceptionList* m_pIgnoreList;
@@ -200,11 +177,5 @@ private:
     std::vector<CopyFigures>* m_pFigures = nullptr;
     bool m_bSpintaxInput = false;
     std::optional<CFiguresRecorder> m_baseline; // see KeepBaseline
-    int m_nTokenCount = 0;
-    std::int64_t m_nTextLength = 0;
     Failure m_lastFailure = Failure::None;
 };
-
-// Ends text with a blank line (CR LF CR LF) unless its last byte before any
-// trailing spaces is already a line feed; a text of 0 or 1 byte stays as is.
-void EnsureParagraphBreak(std::string& text);

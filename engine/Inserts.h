@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/InsertList.h"
+#include "output/InsertList.h"
 
 #include <string>
 #include <string_view>

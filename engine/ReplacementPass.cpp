@@ -1,12 +1,12 @@
 #include "engine/ArticleProcessor.h"
 
-#include "engine/ExceptionList.h"
-#include "engine/FileIo.h"
-#include "engine/IndefiniteArticle.h"
-#include "engine/SpintaxText.h"
-#include "engine/TextUtil.h"
-#include "engine/WordIndex.h"
+#include "base/FileIo.h"
+#include "base/TextUtil.h"
+#include "base/WordIndex.h"
 #include "synonyms/SynonymList.h"
+#include "text/ExceptionList.h"
+#include "text/IndefiniteArticle.h"
+#include "text/SpintaxText.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,12 +14,13 @@
 
 int CArticleProcessor::BuildCandidates()
 {
-    if (m_nTokenCount == 0)
+    const std::span<CWordToken> tokens = MutableTokens();
+    if (tokens.empty())
         return 0;
     std::string lowered;
     const CWordToken* lastNonSymbol = nullptr;
-    for (int i = 0; i < m_nTokenCount; ++i) {
-        CWordToken& token = m_tokens[static_cast<std::size_t>(i)];
+    for (int i = 0; i < static_cast<int>(tokens.size()); ++i) {
+        CWordToken& token = tokens[static_cast<std::size_t>(i)];
         const CWordToken* before = lastNonSymbol;
         if (token.GetKind() != TOKEN_SYMBOL)
             lastNonSymbol = &token;
@@ -103,7 +104,7 @@ void CArticleProcessor::ReplaceRandomWords(int attempts)
     for (int attempt = 0; attempt < attempts; ++attempt) {
         const int drawn = m_random.RandomIndex(candidates);
         const int index = m_candidates[static_cast<std::size_t>(drawn)];
-        const CWordToken& token = m_tokens[static_cast<std::size_t>(index)];
+        const CWordToken& token = *GetToken(index);
         if (token.IsIgnored() || token.IsKeptAsTyped())
             continue;
         ReplaceWord(index, m_pSynonyms->PickSynonym(token));
@@ -115,7 +116,7 @@ void CArticleProcessor::ReplaceWord(int index, std::string_view newText)
     CWordToken* token = GetToken(index);
     if (!token || !token->SetTextKeepCase(newText) || index == 0)
         return;
-    CWordToken* article = &m_tokens[static_cast<std::size_t>(index) - 1];
+    CWordToken* article = GetToken(index - 1);
     if (article->GetKind() != TOKEN_WORD || !IndefiniteArticle::IsArticle(article->GetText()))
         return;
     if (const auto agreeing = IndefiniteArticle::AgreeingWith(article->GetText(), token->GetText()))

@@ -1,6 +1,6 @@
 #include "synonyms/SynonymGroup.h"
 
-#include "engine/TickClock.h"
+#include "base/TickClock.h"
 #include "synonyms/GroupEditor.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/RandomGenerator.h"
+#include "base/RandomGenerator.h"
 #include "synonyms/GroupMenu.h"
 
 #include <cstdint>

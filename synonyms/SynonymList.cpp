@@ -1,9 +1,9 @@
 #include "synonyms/SynonymList.h"
 
-#include "engine/FileIo.h"
-#include "engine/TextUtil.h"
-#include "engine/WordToken.h"
+#include "base/FileIo.h"
+#include "base/TextUtil.h"
 #include "synonyms/DefaultSynonyms.h"
+#include "text/WordToken.h"
 
 #include <algorithm>
 #include <array>

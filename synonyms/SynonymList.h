@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/WordIndex.h"
+#include "base/WordIndex.h"
 #include "synonyms/GroupMenu.h"
 #include "synonyms/SynonymGroup.h"
 

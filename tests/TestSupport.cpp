@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "engine/TickClock.h"
+#include "base/TickClock.h"
 
 #include <chrono>
 #include <fcntl.h>

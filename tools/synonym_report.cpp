@@ -20,14 +20,14 @@
 // is fixed to S before the list and the processor are made, and S also seeds
 // the draw of the sample.
 
+#include "base/TickClock.h"
 #include "engine/ArticleProcessor.h"
-#include "engine/ExceptionList.h"
-#include "engine/IndefiniteArticle.h"
-#include "engine/TickClock.h"
-#include "engine/WordToken.h"
 #include "synonyms/DefaultSynonyms.h"
 #include "synonyms/SynonymGroup.h"
 #include "synonyms/SynonymList.h"
+#include "text/ExceptionList.h"
+#include "text/IndefiniteArticle.h"
+#include "text/WordToken.h"
 
 #include <algorithm>
 #include <cstdint>

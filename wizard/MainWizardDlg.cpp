@@ -17,15 +17,15 @@
 #include "editor/PageExceptions.h"
 #include "editor/ProcessExceptions.h"
 #include "engine/ArticleProcessor.h"
-#include "engine/ExceptionList.h"
-#include "engine/HyperlinkTable.h"
 #include "engine/ProcessingOptions.h"
-#include "engine/ProcessingRun.h"
 #include "processing/LongStep.h"
 #include "processing/ProcessCommand.h"
 #include "processing/ProcessingDlg.h"
 #include "processing/PromptsMessageSink.h"
+#include "run/ProcessingRun.h"
 #include "synonyms/SynonymList.h"
+#include "text/ExceptionList.h"
+#include "text/HyperlinkTable.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "TextCodec.h"
 
-#include "engine/Utf8.h"
+#include "base/Utf8.h"
 
 #include <QFile>
 

@@ -3,7 +3,7 @@
 #include "CliProcess.h"
 #include "CsvReader.h"
 #include "TestSupport.h"
-#include "engine/SpintaxText.h"
+#include "text/SpintaxText.h"
 
 #include <gtest/gtest.h>
 

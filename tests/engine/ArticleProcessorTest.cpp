@@ -1,8 +1,8 @@
 #include "engine/ArticleProcessor.h"
 
 #include "TestSupport.h"
-#include "engine/ExceptionList.h"
-#include "engine/HyperlinkTable.h"
+#include "text/ExceptionList.h"
+#include "text/HyperlinkTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "engine/ArticleProcessor.h"
 
 #include "TestSupport.h"
-#include "engine/ExceptionList.h"
-#include "engine/HyperlinkTable.h"
-#include "engine/SpintaxText.h"
-#include "engine/TextUtil.h"
+#include "base/TextUtil.h"
 #include "synonyms/SynonymList.h"
+#include "text/ExceptionList.h"
+#include "text/HyperlinkTable.h"
+#include "text/SpintaxText.h"
 
 #include <gtest/gtest.h>
 

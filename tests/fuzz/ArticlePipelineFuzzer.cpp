@@ -12,12 +12,12 @@
 // stands before it, up to the first byte that is a space or control byte,
 // above 0x7F, or one of < , " >. A page shows it with "&" written "&amp;",
 // or as typed where it stands as an attribute's value (after =" or =').
+#include "base/MessageSink.h"
+#include "base/TickClock.h"
 #include "engine/ArticleProcessor.h"
-#include "engine/ExceptionList.h"
-#include "engine/HyperlinkTable.h"
-#include "engine/MessageSink.h"
-#include "engine/TickClock.h"
 #include "synonyms/SynonymList.h"
+#include "text/ExceptionList.h"
+#include "text/HyperlinkTable.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

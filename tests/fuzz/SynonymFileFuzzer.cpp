@@ -5,8 +5,8 @@
 // their group. Saving the list and reading the saved text gives the same
 // groups, and saving those again gives the same bytes. Every member is
 // found by a lookup, in its own group.
-#include "engine/WordToken.h"
 #include "synonyms/SynonymList.h"
+#include "text/WordToken.h"
 
 #include <algorithm>
 #include <cstdint>

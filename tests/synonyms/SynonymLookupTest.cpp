@@ -1,8 +1,8 @@
 #include "synonyms/SynonymList.h"
 
 #include "FakeGroupEditor.h"
-#include "engine/TextUtil.h"
-#include "engine/WordToken.h"
+#include "base/TextUtil.h"
+#include "text/WordToken.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 
 #include "editor/EditorWindow.h"
 #include "engine/ArticleProcessor.h"
-#include "engine/ExceptionList.h"
-#include "engine/HyperlinkTable.h"
 #include "synonyms/GroupEditor.h"
 #include "synonyms/SynonymList.h"
+#include "text/ExceptionList.h"
+#include "text/HyperlinkTable.h"
 
 #include <QFontMetrics>
 #include <QImage>

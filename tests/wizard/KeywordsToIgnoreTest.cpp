@@ -2,8 +2,8 @@
 
 #include "editor/ExceptionsDialog.h"
 #include "editor/PageExceptions.h"
-#include "engine/ExceptionList.h"
 #include "processing/ProcessingDlg.h"
+#include "text/ExceptionList.h"
 #include "wizard/GradientListBox.h"
 
 #include <QApplication>

@@ -4,8 +4,8 @@
 #include "editor/ManualEditPageFactory.h"
 #include "editor/PageManualEdit.h"
 #include "engine/ArticleProcessor.h"
-#include "engine/HyperlinkTable.h"
-#include "engine/WordToken.h"
+#include "text/HyperlinkTable.h"
+#include "text/WordToken.h"
 #include "wizard/InfoListBox.h"
 #include "wizard/PageInfo.h"
 

@@ -1,7 +1,7 @@
 #include "WizardTestSupport.h"
 
-#include "engine/HyperlinkTable.h"
 #include "processing/ProcessingDlg.h"
+#include "text/HyperlinkTable.h"
 #include "wizard/InfoListBox.h"
 #include "wizard/PageInfo.h"
 

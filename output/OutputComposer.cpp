@@ -1,0 +1,336 @@
+#include "output/OutputComposer.h"
+
+#include "text/HyperlinkTable.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view HTML_START = "<html><head></head><body>";
+constexpr std::string_view HTML_END = "</body></html>";
+constexpr std::string_view NO_TEXT;
+
+bool IsSentenceEnd(std::string_view text)
+{
+    return text.size() == 1 && (text[0] == '.' || text[0] == '!' || text[0] == '?');
+}
+
+// --- putting links back ------------------------------------------------------
+
+std::string EscapeHref(const std::string& link)
+{
+    std::string escaped;
+    for (const char c : link) {
+        if (c == '"')
+            escaped += "%22";
+        else if (c == '&')
+            escaped += "&amp;";
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+std::string EscapeHtmlText(const std::string& text)
+{
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '"': escaped += "&quot;"; break;
+        default: escaped += c; break;
+        }
+    }
+    return escaped;
+}
+
+// The anchor a page shows for a link: the link is both its target and its
+// text; a "www." link's target gets "http://" in front.
+std::string Anchor(const std::string& link)
+{
+    const std::string target = link.starts_with("www.") ? "http://" + link : link;
+    return "<a href=\"" + EscapeHref(target) + "\" target=\"_blank\">" + EscapeHtmlText(link) + "</a>";
+}
+
+// --- composing the output ------------------------------------------------------
+
+// Whether text needs a blank line at its end: it is longer than one byte and
+// its last byte before any trailing spaces is not a line feed.
+bool NeedsParagraphBreak(std::string_view text)
+{
+    if (text.size() <= 1)
+        return false;
+    std::size_t last = text.size() - 1;
+    while (text[last] == ' ' && last != 0)
+        --last;
+    return text[last] != '\n';
+}
+
+// The text being composed. Appending is the hot path (several times per
+// token, for every copy of every article): it checks the room once and
+// copies, without the general string machinery.
+class COutputBuffer
+{
+public:
+    void Reserve(std::size_t length) { m_text.resize(std::max(length, m_size)); }
+
+    void Append(std::string_view bytes)
+    {
+        if (m_size + bytes.size() > m_text.size())
+            m_text.resize(std::max(m_text.size() * 2, m_size + bytes.size()));
+        if (!bytes.empty())
+            std::memcpy(m_text.data() + m_size, bytes.data(), bytes.size());
+        m_size += bytes.size();
+    }
+
+    bool Empty() const { return m_size == 0; }
+    char Back() const { return m_text[m_size - 1]; }
+    std::string_view View() const { return {m_text.data(), m_size}; }
+    bool EndsWith(std::string_view ending) const
+    {
+        return m_size >= ending.size() && View().substr(m_size - ending.size()) == ending;
+    }
+    void DropTail(std::size_t count) { m_size -= count; }
+
+    std::string Take()
+    {
+        m_text.resize(m_size);
+        return std::move(m_text);
+    }
+
+private:
+    std::string m_text; // its first m_size bytes are the composed text
+    std::size_t m_size = 0;
+};
+
+class COutputComposer
+{
+public:
+    COutputComposer(std::span<const CWordToken> tokens, const InsertList& inserts, int headerLine, bool html)
+        : m_tokens(tokens)
+        , m_inserts(inserts)
+        , m_nHeaderLine(headerLine)
+        , m_bHtml(html)
+    {
+        const int count = static_cast<int>(tokens.size());
+        m_nHalf = count / 2;
+        m_nBlocks = inserts.size() > INSERT_FIRST_BLOCK ? static_cast<int>(inserts.size()) - INSERT_FIRST_BLOCK : 0;
+        if (m_nBlocks == 1)
+            m_nStep = count / 3;
+        else if (m_nBlocks >= 2)
+            m_nStep = count / m_nBlocks;
+        m_nNextBlockAt = m_nStep;
+    }
+
+    std::string Compose(std::size_t expectedLength)
+    {
+        m_out.Reserve(expectedLength);
+        if (m_bHtml)
+            m_out.Append(HTML_START);
+        const CWordToken* const tokens = m_tokens.data();
+        const int count = static_cast<int>(m_tokens.size());
+        for (int i = 0; i < count; ++i) {
+            const CWordToken& token = tokens[i];
+            HeaderStep();
+            TitleStep();
+            AppendToken(token);
+            m_prev = token.GetText();
+            TextBlockStep(i);
+            MiddleStep(i);
+        }
+        // Blocks whose turn never came (too few sentence ends late in the
+        // article) still appear, in order, before the footer.
+        while (m_nBlocksDone < m_nBlocks)
+            AppendWrapped(Insert(INSERT_FIRST_BLOCK + m_nBlocksDone++));
+        AppendWrapped(Insert(INSERT_FOOTER));
+        if (m_bHtml)
+            m_out.Append(HTML_END);
+        return m_out.Take();
+    }
+
+private:
+    const std::string& Insert(int entry) const
+    {
+        static const std::string empty;
+        return static_cast<std::size_t>(entry) < m_inserts.size() ? m_inserts[static_cast<std::size_t>(entry)] : empty;
+    }
+
+    void HeaderStep()
+    {
+        if (m_nLines != m_nHeaderLine || m_bHeaderDone)
+            return;
+        if (m_bTitleOpen && m_nHeaderLine == 1)
+            CloseTitle();
+        const std::string& header = Insert(INSERT_HEADER);
+        if (!header.empty()) {
+            if (!m_bHtml)
+                m_out.Append("\r\n");
+            m_out.Append(header);
+            if (!m_bHtml)
+                m_out.Append("\r\n");
+        }
+        m_bHeaderDone = true;
+    }
+
+    void TitleStep()
+    {
+        if (m_nLines == 0) {
+            if (!m_bTitleStarted) {
+                m_bTitleStarted = true;
+                m_bTitleOpen = true;
+                if (m_bHtml)
+                    m_out.Append("<h2>");
+            }
+        } else if (m_nLines == 1 && m_bTitleOpen) {
+            CloseTitle();
+        }
+    }
+
+    void CloseTitle()
+    {
+        m_bTitleOpen = false;
+        if (!m_bHtml)
+            return;
+        // A title ending in a sentence end has just opened a paragraph at its
+        // line break; the heading closes before it.
+        if (m_out.EndsWith("<p>")) {
+            m_out.DropTail(3);
+            m_out.Append("</h2><p>");
+        } else {
+            m_out.Append("</h2>");
+        }
+    }
+
+    void AppendToken(const CWordToken& token)
+    {
+        switch (token.GetKind()) {
+        case TOKEN_WORD:
+        case TOKEN_SYMBOL:
+            if (!token.TouchesPrevious() && !m_out.Empty() && m_out.Back() != '\n')
+                m_out.Append(" ");
+            if (token.IsLink())
+                AppendLink(token);
+            else
+                m_out.Append(token.GetText());
+            m_bAfterInsert = false;
+            break;
+        case TOKEN_PUNCT:
+            m_out.Append(token.GetText());
+            m_bAfterInsert = false;
+            break;
+        case TOKEN_NEWLINE:
+            ++m_nLines;
+            if (!m_bHtml) {
+                if (!m_bAfterInsert)
+                    m_out.Append("\r\n");
+            } else if (IsSentenceEnd(m_prev)) {
+                m_out.Append(m_bParaOpen ? "</p>" : "<p>");
+                m_bParaOpen = !m_bParaOpen;
+            }
+            break;
+        }
+    }
+
+    // The link itself; in a page an anchor on it, except where it is the
+    // value of an attribute (right after =" or =') as in an anchor the
+    // article holds already.
+    void AppendLink(const CWordToken& token)
+    {
+        const int entry = token.GetLink();
+        if (entry >= g_hyperlinks.GetCount()) {
+            m_out.Append(token.GetText()); // the table was emptied since
+            return;
+        }
+        const std::string& link = g_hyperlinks.Get(entry);
+        if (m_bHtml && !m_out.EndsWith("=\"") && !m_out.EndsWith("='"))
+            m_out.Append(Anchor(link));
+        else
+            m_out.Append(link);
+    }
+
+    void TextBlockStep(int i)
+    {
+        if (m_nBlocks == 0 || m_nBlocksDone >= m_nBlocks || i < m_nNextBlockAt || !IsSentenceEnd(m_prev))
+            return;
+        const std::string& block = Insert(INSERT_FIRST_BLOCK + m_nBlocksDone);
+        if (!block.empty()) {
+            AppendWrapped(block);
+            m_nNextBlockAt += m_nStep;
+            m_bAfterInsert = true;
+        }
+        ++m_nBlocksDone;
+    }
+
+    void MiddleStep(int i)
+    {
+        if (m_bMiddleDone || i < m_nHalf || !IsSentenceEnd(m_prev))
+            return;
+        const std::string& middle = Insert(INSERT_MIDDLE);
+        if (!middle.empty()) {
+            AppendWrapped(middle);
+            m_bAfterInsert = true;
+        }
+        m_bMiddleDone = true;
+    }
+
+    void AppendWrapped(const std::string& text)
+    {
+        if (text.empty())
+            return;
+        if (m_bHtml) {
+            m_out.Append("<p>");
+            m_out.Append(text);
+            m_out.Append("</p>");
+        } else {
+            EnsureBlankLine();
+            m_out.Append(text);
+            EnsureBlankLine();
+        }
+    }
+
+    void EnsureBlankLine()
+    {
+        if (NeedsParagraphBreak(m_out.View()))
+            m_out.Append("\r\n\r\n");
+    }
+
+    const std::span<const CWordToken> m_tokens;
+    const InsertList& m_inserts;
+    const int m_nHeaderLine;
+    const bool m_bHtml;
+
+    int m_nHalf = 0;
+    int m_nBlocks = 0;
+    int m_nStep = 0;
+
+    COutputBuffer m_out;
+    int m_nLines = 0;
+    bool m_bHeaderDone = false;
+    bool m_bTitleStarted = false;
+    bool m_bTitleOpen = false;
+    bool m_bParaOpen = false;
+    bool m_bAfterInsert = false;
+    std::string_view m_prev = NO_TEXT;
+    bool m_bMiddleDone = false;
+    int m_nBlocksDone = 0;
+    int m_nNextBlockAt = 0;
+};
+
+} // namespace
+
+std::string ComposeTokens(std::span<const CWordToken> tokens, const InsertList& inserts, int headerLine, bool html,
+                          std::size_t expectedLength)
+{
+    return COutputComposer(tokens, inserts, headerLine, html).Compose(expectedLength + HTML_START.size() + HTML_END.size());
+}
+
+void EnsureParagraphBreak(std::string& text)
+{
+    if (NeedsParagraphBreak(text))
+        text += "\r\n\r\n";
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "output/InsertList.h"
+#include "text/WordToken.h"
+
+#include <cstddef>
+#include <span>
+#include <string>
+
+// The text of one output: the tokens rejoined (a space before each word or
+// symbol that does not touch the one before), the header after line
+// headerLine, the middle after the first sentence end past half of the
+// tokens, the text blocks spread over the article and the footer at the end;
+// links put back from the link table. A page (html) is one line: the first
+// line in an <h2> heading, a paragraph tag at each line break after a
+// sentence end, links as anchors. expectedLength is room reserved up front.
+std::string ComposeTokens(std::span<const CWordToken> tokens, const InsertList& inserts, int headerLine, bool html,
+                          std::size_t expectedLength);
+
+// Ends text with a blank line (CR LF CR LF) unless its last byte before any
+// trailing spaces is already a line feed; a text of 0 or 1 byte stays as is.
+void EnsureParagraphBreak(std::string& text);

@@ -1,0 +1,193 @@
+#include "run/ProcessingRun.h"
+
+#include "base/FileIo.h"
+#include "base/MessageSink.h"
+#include "engine/Inserts.h"
+#include "text/HyperlinkTable.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A folder path with links, "." and ".." resolved as far as it exists.
+std::string ResolvedFolder(std::string folder)
+{
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    std::error_code ec;
+    const fs::path resolved = fs::weakly_canonical(fs::path(folder), ec);
+    return ec ? folder : resolved.string();
+}
+
+std::string FileNameOf(const std::string& path)
+{
+    return fs::path(path).filename().string();
+}
+
+} // namespace
+
+CProcessingRun::CProcessingRun(CSynonymList* synonyms, CExceptionList* ignoreList, IMessageSink* messages)
+    : m_pMessages(messages ? messages : StandardErrorMessages())
+    , m_processor(synonyms, ignoreList, m_pMessages)
+{
+}
+
+void CProcessingRun::Begin(ProcessingOptions& options)
+{
+    for (std::string* text : {&options.m_strHeader, &options.m_strMiddle, &options.m_strFooter}) {
+        if (IsBlank(*text))
+            text->clear();
+    }
+    m_options = options;
+    m_inserts = BuildInsertList(options);
+    m_nHeaderLine = options.m_bHeaderBelowTitle ? 1 : 0;
+    m_nLinksKept = g_hyperlinks.GetCount();
+    m_processor.SetSpintaxInput(options.m_bSpintaxInput);
+    NoteInputs();
+}
+
+void CProcessingRun::NoteInputs()
+{
+    m_inputsAmongOutputs.clear();
+    // A single input can only be replaced by its own output.
+    if (m_options.m_bMultipleFiles && ResolvedFolder(m_options.m_strInput) == ResolvedFolder(m_options.m_strOutput))
+        m_inputsAmongOutputs.insert(m_options.m_inputFiles.begin(), m_options.m_inputFiles.end());
+}
+
+bool CProcessingRun::ReplacesAnotherInput(const std::string& inputPath, const std::string& outputPath) const
+{
+    if (m_inputsAmongOutputs.empty())
+        return false;
+    const std::string own = FileNameOf(inputPath);
+    const bool oneOutput = m_options.m_bManualEdit || m_options.IsSpintaxOutput();
+    const int copies = oneOutput ? 1 : std::max(m_options.m_nCopies, 1);
+    for (int k = 1; k <= copies; ++k) {
+        const std::string copy = CArticleProcessor::CopyName(outputPath, k, copies);
+        const std::string name = FileNameOf(copy);
+        if (name != own && m_inputsAmongOutputs.count(name)) {
+            m_pMessages->ShowMessage("Cannot write " + copy + ", the output of " + inputPath +
+                                     ": it is another input of this run");
+            return true;
+        }
+    }
+    return false;
+}
+
+CArticleProcessor::Failure CProcessingRun::GetLastFailure() const
+{
+    return m_refusal != CArticleProcessor::Failure::None ? m_refusal : m_processor.GetLastFailure();
+}
+
+void CProcessingRun::BeginInput()
+{
+    g_hyperlinks.Truncate(m_nLinksKept);
+    GenerateInserts(m_inserts, m_options);
+    m_refusal = CArticleProcessor::Failure::None;
+}
+
+bool CProcessingRun::ProcessInput(const std::string& inputPath, const std::string& outputPath)
+{
+    BeginInput();
+    if (ReplacesAnotherInput(inputPath, outputPath)) {
+        m_refusal = CArticleProcessor::Failure::NotWritten;
+        return false;
+    }
+    const bool done =
+        (m_options.IsSpintaxOutput()
+             ? m_processor.ProcessFileToSpintax(inputPath, outputPath, m_inserts, m_nHeaderLine)
+             : m_processor.ProcessFile(inputPath, outputPath, m_inserts, m_nHeaderLine, m_options.m_nLevel,
+                                       m_options.m_nCopies)) == 1;
+    if (m_processor.GetLastFailure() == CArticleProcessor::Failure::Unreadable)
+        ReportUnreadable(inputPath);
+    return done;
+}
+
+bool CProcessingRun::ProcessInputContent(const std::string& inputPath, std::optional<std::string> content,
+                                         const std::string& outputPath)
+{
+    BeginInput();
+    if (ReplacesAnotherInput(inputPath, outputPath)) {
+        m_refusal = CArticleProcessor::Failure::NotWritten;
+        return false;
+    }
+    if (!content) {
+        ReportUnreadable(inputPath);
+        m_refusal = CArticleProcessor::Failure::Unreadable;
+    }
+    std::string text = std::move(content).value_or(std::string());
+    if (m_options.IsSpintaxOutput())
+        return m_processor.ProcessTextToSpintax(std::move(text), outputPath, m_inserts, m_nHeaderLine) == 1;
+    return m_processor.ProcessText(std::move(text), outputPath, m_inserts, m_nHeaderLine, m_options.m_nLevel,
+                                   m_options.m_nCopies) == 1;
+}
+
+void CProcessingRun::ReportUnreadable(const std::string& inputPath) const
+{
+    // Missing, unreadable and empty inputs just fail, as they always have.
+    if (FileIo::IsTooLarge(inputPath))
+        m_pMessages->ShowMessage("Cannot read " + inputPath + ": it is larger than 1 GiB");
+}
+
+bool CProcessingRun::WriteEditedInput(const std::string& inputPath, CArticleProcessor& edited,
+                                      const std::string& outputPath)
+{
+    GenerateInserts(m_inserts, m_options);
+    m_refusal = CArticleProcessor::Failure::None;
+    if (ReplacesAnotherInput(inputPath, outputPath)) {
+        m_refusal = CArticleProcessor::Failure::NotWritten;
+        return false;
+    }
+    IMessageSink* editorMessages = edited.SetMessageSink(m_pMessages);
+    const bool written = (m_options.IsSpintaxOutput() ? edited.WriteSpintax(outputPath, m_inserts, m_nHeaderLine)
+                                                      : edited.WriteOutput(outputPath, m_inserts, m_nHeaderLine)) == 1;
+    edited.SetMessageSink(editorMessages);
+    return written;
+}
+
+std::string CProcessingRun::OutputNameOf(const std::string& outputFolder, const std::string& inputName,
+                                         const std::string& format)
+{
+    const auto lastThree = [](const std::string& text) { return text.size() >= 3 ? text.size() - 3 : 0; };
+    // The pattern's ending after "*.": "htm", or "spintax.txt" for spintax.
+    const std::string ending = format.starts_with("*.") ? format.substr(2) : format.substr(lastThree(format));
+    return JoinedToFolder(outputFolder, inputName.substr(0, lastThree(inputName)) + ending);
+}
+
+std::string CProcessingRun::JoinedToFolder(const std::string& folder, const std::string& name)
+{
+    if (folder.empty())
+        return name;
+    std::size_t end = folder.size();
+    while (end > 0 && folder[end - 1] == '/')
+        --end;
+    return folder.substr(0, end) + "/" + name;
+}
+
+bool CProcessingRun::IsBlank(const std::string& text)
+{
+    return text.find_first_not_of(" \t\r\n\v\f") == std::string::npos;
+}
+
+InsertList CProcessingRun::BuildInsertList(const ProcessingOptions& options)
+{
+    InsertList inserts = {
+        options.m_bHeader ? options.m_strHeader : std::string(),
+        options.m_bMiddle ? options.m_strMiddle : std::string(),
+        options.m_bFooter ? options.m_strFooter : std::string(),
+    };
+    for (const auto& block : options.m_strText) {
+        if (!block.empty())
+            inserts.push_back(block);
+    }
+    return inserts;
+}
+
+std::string CProcessingRun::ResultLine(bool done, const std::string& name)
+{
+    return (done ? "done   :" : "failed :") + name;
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "engine/ArticleProcessor.h"
+#include "engine/ProcessingOptions.h"
+#include "output/InsertList.h"
+
+#include <optional>
+#include <set>
+#include <string>
+
+class CExceptionList;
+class CSynonymList;
+class IMessageSink;
+
+// The work of one processing run, input by input, without any user
+// interface: the front end reads its choices into ProcessingOptions, starts
+// the run, hands it the inputs one at a time and shows the results.
+class CProcessingRun
+{
+public:
+    // Neither list is owned; messages may be null (standard error).
+    CProcessingRun(CSynonymList* synonyms, CExceptionList* ignoreList, IMessageSink* messages);
+
+    // Clears header, middle and footer texts that hold only white space (in
+    // options too, as the stored values), then builds the insert list and
+    // the header line the run uses, and notes the run's inputs.
+    void Begin(ProcessingOptions& options);
+
+    // Automatic mode: rewrites inputPath into outputPath at the run's level
+    // and copies. Fresh generated paragraphs are drawn first, and the links
+    // of the input before are forgotten (its copies are written by then), so
+    // that every input has the whole link table. Returns true when the input
+    // was processed. An input larger than FileIo::MAX_FILE_SIZE fails with
+    // a message naming it; so does an input one of whose copies would
+    // replace another input of the run (see ReplacesAnotherInput), and then
+    // none of its copies is written.
+    bool ProcessInput(const std::string& inputPath, const std::string& outputPath);
+    // The same for an input already read (nothing: it could not be read).
+    bool ProcessInputContent(const std::string& inputPath, std::optional<std::string> content,
+                             const std::string& outputPath);
+    // Why the last ProcessInput, ProcessInputContent or WriteEditedInput
+    // returned false; NotWritten, with its message shown, for an input that
+    // would have replaced another.
+    CArticleProcessor::Failure GetLastFailure() const;
+
+    // Manual-edit mode: writes the tokens the user edited (as spintax with
+    // the spintax format), once, under outputPath; a failed write is
+    // reported to the run's messages. Fresh generated paragraphs are drawn
+    // first. Fails, as ProcessInput does, when outputPath is another input
+    // of the run.
+    bool WriteEditedInput(const std::string& inputPath, CArticleProcessor& edited, const std::string& outputPath);
+
+    // Whether writing inputPath's output (outputPath, or its copies) would
+    // replace another input of the run: an input may be replaced by its own
+    // output, never by another's, which would lose that article (news.TXT
+    // and news.txt, rewritten in place as .txt). Shows a message naming
+    // both files when it would.
+    bool ReplacesAnotherInput(const std::string& inputPath, const std::string& outputPath) const;
+
+    // Automatic mode writes its copies through writer (not owned; null:
+    // each copy is written before ProcessInput returns).
+    void SetBackgroundWriter(CBackgroundWriter* writer) { m_processor.SetBackgroundWriter(writer); }
+
+    // Measures every copy written from now on (off at first: measuring
+    // costs time). GetFigures then holds the figures of the last input's
+    // copies, in order; nothing for an input that failed.
+    void CollectFigures(bool collect) { m_processor.SetFigures(collect ? &m_figures : nullptr); }
+    const std::vector<CopyFigures>& GetFigures() const { return m_figures; }
+
+    const InsertList& GetInserts() const { return m_inserts; }
+    int GetHeaderLine() const { return m_nHeaderLine; }
+
+    // The output name of an input: the output folder, the input's name
+    // without its last three characters, and the format's ending after
+    // "*." ("news.txt" gives "news.htm", or "news.spintax.txt" in spintax).
+    // The folder and the name are joined by exactly one "/", however many
+    // the folder ends with.
+    static std::string OutputNameOf(const std::string& outputFolder, const std::string& inputName,
+                                    const std::string& format);
+    // folder and name joined by exactly one "/"; name alone when folder is
+    // empty.
+    static std::string JoinedToFolder(const std::string& folder, const std::string& name);
+    // Nothing but spaces, tabs, CR, LF, vertical tabs and form feeds.
+    static bool IsBlank(const std::string& text);
+    static InsertList BuildInsertList(const ProcessingOptions& options);
+
+    static constexpr const char* RESULTS_HEADING = "Processed files:";
+    // "done   :name" or "failed :name".
+    static std::string ResultLine(bool done, const std::string& name);
+
+private:
+    void BeginInput();
+    void NoteInputs();
+    // Reports an input that could not be read because of its size.
+    void ReportUnreadable(const std::string& inputPath) const;
+
+    IMessageSink* m_pMessages;
+    CArticleProcessor m_processor;
+    ProcessingOptions m_options;
+    InsertList m_inserts;
+    int m_nHeaderLine = 0;
+    std::vector<CopyFigures> m_figures;
+    // The links that were in the table when the run began (those of the
+    // manual-edit articles) stay for the whole run.
+    int m_nLinksKept = 0;
+    // The names of the run's inputs when the outputs go to the inputs'
+    // folder; empty otherwise (no output can then be an input).
+    std::set<std::string> m_inputsAmongOutputs;
+    // Why the last input failed before the processor had its say (None:
+    // ask the processor).
+    CArticleProcessor::Failure m_refusal = CArticleProcessor::Failure::None;
+};

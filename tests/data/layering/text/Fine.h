@@ -1,0 +1,2 @@
+#include "base/TextUtil.h"
+#include "text/WordToken.h"

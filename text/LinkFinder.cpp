@@ -1,0 +1,91 @@
+#include "text/LinkFinder.h"
+
+#include "text/HyperlinkTable.h"
+
+#include <string>
+
+namespace LinkFinder {
+namespace {
+
+bool IsLinkByte(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x21 && byte <= 0x7F && c != '<' && c != '>' && c != ',' && c != '"';
+}
+
+std::size_t LinkEnd(std::string_view text, std::size_t begin)
+{
+    std::size_t end = begin;
+    while (end < text.size() && IsLinkByte(text[end]))
+        ++end;
+    return end;
+}
+
+// "www." right after a letter, a digit, ".", "/", "@" or "-" is the middle
+// of a word, an address or another link, not the start of a link.
+bool CanStartWwwLink(std::string_view text, std::size_t pos)
+{
+    if (pos == 0)
+        return true;
+    const char before = text[pos - 1];
+    const auto byte = static_cast<unsigned char>(before);
+    const bool letterOrDigit = (before >= 'a' && before <= 'z') || (before >= 'A' && before <= 'Z') ||
+                               (before >= '0' && before <= '9') || byte >= 0x80;
+    return !letterOrDigit && before != '.' && before != '/' && before != '@' && before != '-';
+}
+
+// One pass: the links with this prefix that do not stand inside a link
+// found before (known, in text order).
+std::vector<LinkSpan> FindLinks(std::string_view text, std::string_view prefix, const std::vector<LinkSpan>& known)
+{
+    const bool www = prefix == "www.";
+    std::vector<LinkSpan> found;
+    auto next = known.begin();
+    for (std::size_t pos = text.find(prefix); pos != std::string_view::npos; pos = text.find(prefix, pos)) {
+        while (next != known.end() && next->end <= pos)
+            ++next;
+        if (next != known.end() && next->begin <= pos) {
+            pos = next->end;
+            continue;
+        }
+        if (www && !CanStartWwwLink(text, pos)) {
+            ++pos;
+            continue;
+        }
+        if (g_hyperlinks.IsFull())
+            break;
+        const std::size_t end = LinkEnd(text, pos);
+        found.push_back({pos, end, g_hyperlinks.Add(std::string(text.substr(pos, end - pos)))});
+        pos = end;
+    }
+    return found;
+}
+
+// Both lists in text order; a known link inside a found one is dropped.
+std::vector<LinkSpan> Merge(const std::vector<LinkSpan>& known, const std::vector<LinkSpan>& found)
+{
+    std::vector<LinkSpan> merged;
+    merged.reserve(known.size() + found.size());
+    auto k = known.begin();
+    for (const LinkSpan& link : found) {
+        for (; k != known.end() && k->begin < link.begin; ++k)
+            merged.push_back(*k);
+        while (k != known.end() && k->begin < link.end)
+            ++k;
+        merged.push_back(link);
+    }
+    merged.insert(merged.end(), k, known.end());
+    return merged;
+}
+
+} // namespace
+
+std::vector<LinkSpan> ProtectLinks(std::string_view text)
+{
+    std::vector<LinkSpan> links;
+    for (const std::string_view prefix : {"http://", "https://", "www."})
+        links = Merge(links, FindLinks(text, prefix, links));
+    return links;
+}
+
+} // namespace LinkFinder
