@@ -5,7 +5,8 @@
 #include "text/ExceptionList.h"
 
 CArticleProcessor::CArticleProcessor(CSynonymList* synonyms, CExceptionList* ignoreList, IMessageSink* messages)
-    : m_pSynonyms(synonyms)
+    : m_choices(synonyms)
+    , m_pSynonyms(synonyms)
     , m_pIgnoreList(ignoreList)
     , m_pMessages(messages ? messages : StandardErrorMessages())
 {

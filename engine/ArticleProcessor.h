@@ -1,10 +1,12 @@
 #pragma once
 
 #include "base/RandomGenerator.h"
+#include "engine/ReplacementChoices.h"
 #include "figures/CopyFigures.h"
 #include "figures/FiguresRecorder.h"
 #include "output/InsertList.h"
 #include "output/OutputWriter.h"
+#include "output/SpintaxWriter.h"
 #include "text/ArticleText.h"
 
 #include <cstdint>
@@ -16,6 +18,7 @@
 
 class CBackgroundWriter;
 class CExceptionList;
+class CFitCheck;
 class CSynonymList;
 class IMessageSink;
 
@@ -35,8 +38,11 @@ public:
 
     // --- replacement pass -------------------------------------------------
 
-    // Marks ignored words and records every word's groups; appends the
-    // replaceable words to the candidates. Returns 1 when there is one.
+    // Marks ignored words and records the groups of every word, and of every
+    // phrase of the list found in the text (words separated by spaces only,
+    // the longest first, letter case ignored): the phrase's first token
+    // holds them. Appends the first tokens of the words and phrases the list
+    // knows to the candidates. Returns 1 when there is one.
     int BuildCandidates();
     int GetCandidateCount() const { return static_cast<int>(m_candidates.size()); }
     int GetCandidate(int i) const { return m_candidates[static_cast<std::size_t>(i)]; }
@@ -82,15 +88,34 @@ public:
     // alternatives) and rewrites every copy from an expansion of its own.
     void SetSpintaxInput(bool spintax) { m_bSpintaxInput = spintax; }
 
-    // Draws attempts candidate positions (with replacement) and replaces
-    // each drawn word by a synonym, keeping its capital. A drawn word that
-    // is ignored, or capitalised inside a sentence, stays: the attempt is
-    // spent.
-    void ReplaceRandomWords(int attempts);
+    // With a fit check (not owned; null, the default: none), a word is
+    // replaced only by members that fit its sentence as it stands.
+    void SetFitCheck(const CFitCheck* check) { m_choices.SetFitCheck(check); }
+    const CFitCheck* GetFitCheck() const { return m_choices.GetFitCheck(); }
 
-    // Replaces token index's text, keeping its capital. When that changed
-    // the text and the token before is the article "a" or "an", the article
-    // is made to agree with the new text.
+    // The candidates that can change now: not ignored, not kept as typed,
+    // with a member other than the word itself that fits. Their count is
+    // what a level's share is taken of.
+    int GetChangeableCount();
+    // Replaces up to `attempts` words, drawn without repeats among those
+    // that can change, each by a member other than itself that fits (drawn
+    // with its group's generator), keeping its capital. A drawn word that
+    // an earlier replacement of the same call left nothing to fit is passed
+    // over and another drawn. Returns the number of words replaced.
+    int ReplaceRandomWords(int attempts);
+    // The same for a level 0..5: ReplacementAttempts of the words that can
+    // change now.
+    int ReplaceAtLevel(int level);
+    // Whether member would fit in the sentence of the word or phrase at
+    // token index (always, without a fit check).
+    bool MemberFits(int index, std::string_view member) const;
+    // The first token of the phrase that token index belongs to; index
+    // itself for a word.
+    int PhraseStartOf(int index) const;
+
+    // Replaces token index's text, keeping its capital; a phrase's tail is
+    // emptied. When that changed the text and the token before is the
+    // article "a" or "an", the article is made to agree with the new text.
     void ReplaceWord(int index, std::string_view newText);
 
     // Replacement attempts per copy: level x 15 per cent of the candidates,
@@ -147,11 +172,20 @@ public:
 private:
     static bool IsCapitalisedInSentence(const CWordToken& word, const CWordToken* before);
     bool IsJoinedAt(int i) const;
-    // The alternatives of every token for ComposeSpintax: none for a token
-    // the pass may not replace; for one it may, the word as typed, then the
-    // other members of its groups.
-    std::vector<std::vector<std::string>> SpintaxAlternatives() const;
-    std::vector<std::string> Alternatives(const CWordToken& word) const;
+    // Marks each word token as capitalised in its sentence, joined or
+    // ignored, and forgets phrases found before.
+    void MarkWords();
+    // The tokens from `first` on that form the longest phrase of the list
+    // (2 or more), its groups recorded on the first; 1 when none does.
+    int MatchPhrase(int first, int longest);
+    // The candidates that can change now, by their place among the candidates.
+    std::vector<std::size_t> ChangeablePool();
+    int ReplaceFromPool(std::vector<std::size_t> pool, int attempts);
+    // What every token may read for ComposeSpintax: nothing for a token the
+    // pass may not replace; for one it may, the word or phrase as typed, then
+    // the other members of its groups that fit.
+    std::vector<SpintaxChoice> SpintaxChoices() const;
+    std::vector<std::string> Alternatives(int index) const;
     bool IsReplaceable(const CWordToken& token) const;
     // Shows the writer's message when there are no tokens to write.
     bool CheckTokensToWrite();
@@ -170,6 +204,7 @@ private:
 
     CRandomGenerator m_random;
     std::vector<int> m_candidates;
+    CReplacementChoices m_choices;
     CSynonymList* m_pSynonyms;
     CExceptionList* m_pIgnoreList;
     IMessageSink* m_pMessages;

@@ -51,7 +51,7 @@ int CArticleProcessor::WriteComposed(const std::string& fileName, std::string co
 
 std::string CArticleProcessor::ComposeSpintax(const InsertList& inserts, int headerLine) const
 {
-    return ::ComposeSpintax(*this, SpintaxAlternatives(), inserts, headerLine);
+    return ::ComposeSpintax(*this, SpintaxChoices(), inserts, headerLine);
 }
 
 int CArticleProcessor::WriteSpintax(const std::string& fileName, const InsertList& inserts, int headerLine)
@@ -67,26 +67,29 @@ bool CArticleProcessor::IsReplaceable(const CWordToken& token) const
            !token.IsKeptAsTyped();
 }
 
-std::vector<std::vector<std::string>> CArticleProcessor::SpintaxAlternatives() const
+std::vector<SpintaxChoice> CArticleProcessor::SpintaxChoices() const
 {
-    std::vector<std::vector<std::string>> alternatives;
-    alternatives.reserve(Tokens().size());
-    for (const CWordToken& token : Tokens())
-        alternatives.push_back(IsReplaceable(token) ? Alternatives(token) : std::vector<std::string>{});
-    return alternatives;
+    std::vector<SpintaxChoice> choices(Tokens().size());
+    for (int i = 0; i < GetTokenCount(); ++i) {
+        const CWordToken& token = *GetToken(i);
+        if (IsReplaceable(token) && !token.IsPhraseTail())
+            choices[static_cast<std::size_t>(i)] = {Alternatives(i), token.GetPhraseTokens()};
+    }
+    return choices;
 }
 
-std::vector<std::string> CArticleProcessor::Alternatives(const CWordToken& word) const
+std::vector<std::string> CArticleProcessor::Alternatives(int index) const
 {
-    const std::string_view typed = word.GetText();
+    const CWordToken& word = *GetToken(index);
+    const std::string typed = JoinedText(index, word.GetPhraseTokens());
     const std::string lowered = ToLowerAscii(typed);
-    std::vector<std::string> alternatives = {std::string(typed)};
+    std::vector<std::string> alternatives = {typed};
     for (int g = 0; m_pSynonyms && g < word.GetGroupCount(); ++g) {
         const CSynonymGroup* group = m_pSynonyms->GetGroup(word.GetGroup(g));
         if (!group)
             continue;
         for (const std::string& member : group->GetMembers()) {
-            if (ToLowerAscii(member) == lowered)
+            if (ToLowerAscii(member) == lowered || !MemberFits(index, member))
                 continue;
             std::string cased = CWordToken::WithCaseOf(typed, member);
             if (std::find(alternatives.begin(), alternatives.end(), cased) == alternatives.end())

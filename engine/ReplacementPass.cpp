@@ -3,6 +3,7 @@
 #include "base/FileIo.h"
 #include "base/TextUtil.h"
 #include "base/WordIndex.h"
+#include "fit/FitCheck.h"
 #include "synonyms/SynonymList.h"
 #include "text/ExceptionList.h"
 #include "text/IndefiniteArticle.h"
@@ -12,33 +13,106 @@
 #include <optional>
 #include <utility>
 
-int CArticleProcessor::BuildCandidates()
+namespace {
+
+bool IsPlainWord(const CWordToken& token)
+{
+    return token.GetKind() == TOKEN_WORD && !token.IsLink();
+}
+
+std::string LoweredText(const CWordToken& token)
+{
+    std::string lowered(token.GetText());
+    for (char& c : lowered)
+        c = ToLowerAscii(c);
+    return lowered;
+}
+
+} // namespace
+
+void CArticleProcessor::MarkWords()
 {
     const std::span<CWordToken> tokens = MutableTokens();
-    if (tokens.empty())
-        return 0;
-    std::string lowered;
     const CWordToken* lastNonSymbol = nullptr;
+    std::string lowered;
     for (int i = 0; i < static_cast<int>(tokens.size()); ++i) {
         CWordToken& token = tokens[static_cast<std::size_t>(i)];
         const CWordToken* before = lastNonSymbol;
         if (token.GetKind() != TOKEN_SYMBOL)
             lastNonSymbol = &token;
-        if (token.GetKind() != TOKEN_WORD || token.IsLink())
+        if (!IsPlainWord(token))
             continue;
+        token.SetPhraseTokens(1);
+        token.SetPhraseTail(false);
         token.SetCapitalisedInSentence(IsCapitalisedInSentence(token, before));
         token.SetJoined(IsJoinedAt(i));
-        // Both lists look the word up lower-cased: lower and hash it once.
-        lowered.assign(token.GetText());
-        for (char& c : lowered)
-            c = ToLowerAscii(c);
-        const std::uint32_t hash = CWordIndex::Hash(lowered);
-        if (m_pIgnoreList)
-            m_pIgnoreList->MarkToken(token, lowered, hash);
-        const int groups = m_pSynonyms ? m_pSynonyms->CollectGroups(token, lowered, hash) : 0;
-        if (groups >= 1)
-            m_candidates.push_back(i);
+        if (m_pIgnoreList) {
+            lowered = LoweredText(token);
+            m_pIgnoreList->MarkToken(token, lowered, CWordIndex::Hash(lowered));
+        }
     }
+}
+
+int CArticleProcessor::MatchPhrase(int first, int longest)
+{
+    const std::span<CWordToken> tokens = MutableTokens();
+    // The words that follow one another, separated by spaces only.
+    int available = 1;
+    while (available < longest && first + available < static_cast<int>(tokens.size())) {
+        const CWordToken& next = tokens[static_cast<std::size_t>(first + available)];
+        if (!IsPlainWord(next) || next.TouchesPrevious() || next.GetText().empty())
+            break;
+        ++available;
+    }
+    for (int length = available; length >= 2; --length) {
+        std::string key = LoweredText(tokens[static_cast<std::size_t>(first)]);
+        for (int k = 1; k < length; ++k)
+            key += " " + LoweredText(tokens[static_cast<std::size_t>(first + k)]);
+        CWordToken& head = tokens[static_cast<std::size_t>(first)];
+        if (m_pSynonyms->CollectGroups(head, key, CWordIndex::Hash(key)) == 0)
+            continue;
+        head.SetPhraseTokens(length);
+        for (int k = 1; k < length; ++k) {
+            CWordToken& tail = tokens[static_cast<std::size_t>(first + k)];
+            tail.SetPhraseTail(true);
+            tail.ClearGroups();
+            // The phrase stays as typed when any of its words must.
+            head.SetIgnored(head.IsIgnored() || tail.IsIgnored());
+            head.SetCapitalisedInSentence(head.IsCapitalisedInSentence() || tail.IsCapitalisedInSentence());
+            head.SetJoined(head.IsJoined() || tail.IsJoined());
+        }
+        return length;
+    }
+    return 1;
+}
+
+int CArticleProcessor::BuildCandidates()
+{
+    const std::span<CWordToken> tokens = MutableTokens();
+    if (tokens.empty())
+        return 0;
+    MarkWords();
+    const int longest = m_pSynonyms ? m_pSynonyms->GetLongestPhrase() : 1;
+    std::string lowered;
+    for (int i = 0; i < static_cast<int>(tokens.size()); ++i) {
+        CWordToken& token = tokens[static_cast<std::size_t>(i)];
+        if (!IsPlainWord(token))
+            continue;
+        if (!m_pSynonyms || token.GetText().empty()) {
+            token.ClearGroups();
+            continue;
+        }
+        lowered = LoweredText(token);
+        const std::uint32_t hash = CWordIndex::Hash(lowered);
+        const int span = longest > 1 && m_pSynonyms->StartsPhrase(lowered, hash) ? MatchPhrase(i, longest) : 1;
+        if (span > 1) {
+            m_candidates.push_back(i);
+            i += span - 1;
+        } else if (m_pSynonyms->CollectGroups(token, lowered, hash) >= 1) {
+            m_candidates.push_back(i);
+        }
+    }
+    m_choices.Reset(m_candidates);
     return m_candidates.empty() ? 0 : 1;
 }
 
@@ -96,25 +170,92 @@ std::string CArticleProcessor::CopyName(const std::string& outputPath, int k, in
     return outputPath.substr(0, cut) + " (copy #" + std::to_string(k) + ")" + outputPath.substr(cut);
 }
 
-void CArticleProcessor::ReplaceRandomWords(int attempts)
+std::vector<std::size_t> CArticleProcessor::ChangeablePool()
 {
-    const int candidates = GetCandidateCount();
-    if (candidates == 0 || !m_pSynonyms)
-        return;
-    for (int attempt = 0; attempt < attempts; ++attempt) {
-        const int drawn = m_random.RandomIndex(candidates);
-        const int index = m_candidates[static_cast<std::size_t>(drawn)];
-        const CWordToken& token = *GetToken(index);
-        if (token.IsIgnored() || token.IsKeptAsTyped())
-            continue;
-        ReplaceWord(index, m_pSynonyms->PickSynonym(token));
+    std::vector<std::size_t> pool;
+    for (std::size_t k = 0; k < m_candidates.size(); ++k) {
+        const CWordToken& token = *GetToken(m_candidates[k]);
+        if (!token.IsIgnored() && !token.IsKeptAsTyped() && m_choices.CanChange(*this, k))
+            pool.push_back(k);
     }
+    return pool;
+}
+
+int CArticleProcessor::GetChangeableCount()
+{
+    return static_cast<int>(ChangeablePool().size());
+}
+
+int CArticleProcessor::ReplaceFromPool(std::vector<std::size_t> pool, int attempts)
+{
+    int replaced = 0;
+    // Each draw takes a word out of the pool: no word is drawn twice.
+    for (std::size_t left = pool.size(); left > 0 && replaced < attempts; --left) {
+        const auto drawn = static_cast<std::size_t>(m_random.RandomIndex(static_cast<int>(left)));
+        const std::size_t k = pool[drawn];
+        pool[drawn] = pool[left - 1];
+        const std::vector<std::string_view> fitting = m_choices.Fitting(*this, k);
+        if (fitting.empty())
+            continue;
+        const int index = m_candidates[k];
+        ReplaceWord(index, m_pSynonyms->DrawFor(*GetToken(index), fitting));
+        ++replaced;
+    }
+    return replaced;
+}
+
+int CArticleProcessor::ReplaceRandomWords(int attempts)
+{
+    if (!m_pSynonyms || attempts <= 0)
+        return 0;
+    return ReplaceFromPool(ChangeablePool(), attempts);
+}
+
+int CArticleProcessor::ReplaceAtLevel(int level)
+{
+    if (!m_pSynonyms || level <= 0)
+        return 0;
+    std::vector<std::size_t> pool = ChangeablePool();
+    const int attempts = ReplacementAttempts(static_cast<int>(pool.size()), level);
+    return ReplaceFromPool(std::move(pool), attempts);
+}
+
+bool CArticleProcessor::MemberFits(int index, std::string_view member) const
+{
+    const CFitCheck* check = GetFitCheck();
+    const int first = PhraseStartOf(index);
+    const CWordToken* token = GetToken(first);
+    return !check || !token || check->Fits(*this, first, token->GetPhraseTokens(), member);
+}
+
+int CArticleProcessor::PhraseStartOf(int index) const
+{
+    int first = index;
+    while (GetToken(first) && GetToken(first)->IsPhraseTail() && first > 0)
+        --first;
+    return first;
 }
 
 void CArticleProcessor::ReplaceWord(int index, std::string_view newText)
 {
     CWordToken* token = GetToken(index);
-    if (!token || !token->SetTextKeepCase(newText) || index == 0)
+    if (!token)
+        return;
+    const int phraseTokens = token->GetPhraseTokens();
+    if (phraseTokens > 1) {
+        // A phrase becomes one token: the new text in its first, its tail emptied.
+        if (CWordToken::WithCaseOf(JoinedText(index, phraseTokens), newText) == JoinedText(index, phraseTokens))
+            return;
+        token->SetTextKeepCase(newText);
+        for (int k = 1; k < phraseTokens; ++k) {
+            if (CWordToken* tail = GetToken(index + k))
+                tail->EmptyAsPhraseTail();
+        }
+    } else if (!token->SetTextKeepCase(newText)) {
+        return;
+    }
+    m_choices.Changed(*this, index);
+    if (index == 0)
         return;
     CWordToken* article = GetToken(index - 1);
     if (article->GetKind() != TOKEN_WORD || !IndefiniteArticle::IsArticle(article->GetText()))
@@ -156,12 +297,11 @@ int CArticleProcessor::ProcessText(std::string content, const std::string& outpu
         return 0;
     }
 
-    const int attempts = ReplacementAttempts(GetCandidateCount(), level);
     std::optional<CFiguresRecorder> recorder = StartFigures();
     // Copies build on each other: copy k carries the replacements of every
     // earlier copy plus its own.
     for (int k = 1; k <= copies; ++k) {
-        ReplaceRandomWords(attempts);
+        ReplaceAtLevel(level);
         if (!WriteCopy(CopyName(outputPath, k, copies), inserts, headerLine, recorder)) {
             m_lastFailure = Failure::NotWritten;
             return 0;
@@ -189,7 +329,7 @@ int CArticleProcessor::ProcessSpintaxText(const std::string& content, const std:
             recorder = StartFigures();
         else if (recorder)
             recorder->TakeBaseline(*this);
-        ReplaceRandomWords(ReplacementAttempts(GetCandidateCount(), level));
+        ReplaceAtLevel(level);
         if (!WriteCopy(CopyName(outputPath, k, copies), inserts, headerLine, recorder)) {
             m_lastFailure = Failure::NotWritten;
             return 0;

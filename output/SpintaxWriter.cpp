@@ -34,8 +34,7 @@ std::vector<std::string> ArticlesFor(std::string_view typedArticle, const std::v
 }
 
 // The tokens with every text as the spintax output writes it.
-std::vector<CWordToken> SpintaxTokens(std::span<const CWordToken> article,
-                                      const std::vector<std::vector<std::string>>& alternativesOf)
+std::vector<CWordToken> SpintaxTokens(std::span<const CWordToken> article, const std::vector<SpintaxChoice>& choices)
 {
     std::vector<CWordToken> tokens(article.begin(), article.end());
     for (std::size_t i = 0; i < tokens.size(); ++i) {
@@ -48,20 +47,25 @@ std::vector<CWordToken> SpintaxTokens(std::span<const CWordToken> article,
             tokens[i].Reset(CSpintaxText::Escape(link), original.TouchesPrevious());
             continue;
         }
-        const std::vector<std::string>& alternatives = alternativesOf[i];
+        const std::vector<std::string>& alternatives = choices[i].alternatives;
         if (alternatives.size() < 2) {
             tokens[i].SetText(CSpintaxText::Escape(original.GetText()));
             continue;
         }
+        // A phrase's tail writes nothing: its words are in the alternatives.
+        for (int k = 1; k < choices[i].tokens && i + static_cast<std::size_t>(k) < tokens.size(); ++k)
+            tokens[i + static_cast<std::size_t>(k)].Reset("", true);
+        const std::size_t phraseEnd = i + static_cast<std::size_t>(std::max(choices[i].tokens, 1));
         const CWordToken* before = i > 0 ? &article[i - 1] : nullptr;
         const bool afterArticle = before && before->GetKind() == TOKEN_WORD &&
-                                  IndefiniteArticle::IsArticle(before->GetText()) && alternativesOf[i - 1].empty();
+                                  IndefiniteArticle::IsArticle(before->GetText()) && choices[i - 1].alternatives.empty();
         const std::vector<std::string> articles =
             afterArticle ? ArticlesFor(before->GetText(), alternatives) : std::vector<std::string>{};
         const bool articleVaries =
             std::any_of(articles.begin(), articles.end(), [&](const auto& a) { return a != articles.front(); });
         if (!articleVaries) {
             tokens[i].SetText(Choice(alternatives));
+            i = phraseEnd - 1;
             continue;
         }
         // The article goes into the alternatives; the word's own token is
@@ -71,16 +75,17 @@ std::vector<CWordToken> SpintaxTokens(std::span<const CWordToken> article,
             phrases.push_back(articles[k] + " " + alternatives[k]);
         tokens[i - 1].SetText(Choice(phrases));
         tokens[i].Reset("", true);
+        i = phraseEnd - 1;
     }
     return tokens;
 }
 
 } // namespace
 
-std::string ComposeSpintax(const CArticleText& article, const std::vector<std::vector<std::string>>& alternatives,
+std::string ComposeSpintax(const CArticleText& article, const std::vector<SpintaxChoice>& choices,
                            const InsertList& inserts, int headerLine)
 {
-    const std::vector<CWordToken> tokens = SpintaxTokens(article.Tokens(), alternatives);
+    const std::vector<CWordToken> tokens = SpintaxTokens(article.Tokens(), choices);
     InsertList escaped;
     std::size_t expectedLength = 0;
     for (const auto& insert : inserts) {

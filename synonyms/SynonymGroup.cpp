@@ -61,20 +61,6 @@ std::string CSynonymGroup::GetLine() const
     return line;
 }
 
-const std::string& CSynonymGroup::PickOther(const std::string& word)
-{
-    if (m_members.empty())
-        return word;
-    const int i = Random().RandomIndex(GetMemberCount());
-    if (m_members[static_cast<std::size_t>(i)] != word)
-        return m_members[static_cast<std::size_t>(i)];
-    for (int k = i - 1; k >= 0; --k) {
-        if (m_members[static_cast<std::size_t>(k)] != word)
-            return m_members[static_cast<std::size_t>(k)];
-    }
-    return m_members.front();
-}
-
 bool CSynonymGroup::Edit(IGroupEditor* editor)
 {
     if (!editor)

@@ -36,8 +36,6 @@ public:
     // The members each followed by "/", then every trailing "/" removed.
     std::string GetLine() const;
 
-    // A random member, preferring one that is not identical to word.
-    const std::string& PickOther(const std::string& word);
 
     // Runs the editor on a copy of the members; a confirmed, non-empty list
     // replaces them. Returns true when the members were replaced.

@@ -149,21 +149,44 @@ const CWordIndex& CSynonymList::Index() const
 {
     if (!m_bIndexValid) {
         m_index.Clear();
+        m_phraseStarts.Clear();
+        m_nLongestPhrase = 1;
         // A group may hold a text twice (the group editor does not check);
         // it still counts once.
         std::unordered_set<std::string_view> seen;
+        std::unordered_set<std::string_view> starts;
         for (const auto& group : m_synonymGroups) {
             const auto& members = group->GetMembers();
             seen.clear();
             for (std::size_t k = 0; k < members.size(); ++k) {
                 if (seen.insert(members[k]).second)
                     m_index.Add(members[k], group->GetPosition() * 2 + (k == 0 ? 1 : 0));
+                const std::string_view member = members[k];
+                const std::size_t space = member.find(' ');
+                if (space == std::string_view::npos || space == 0)
+                    continue;
+                m_nLongestPhrase = std::max(m_nLongestPhrase, static_cast<int>(std::count(member.begin(), member.end(), ' ')) + 1);
+                if (starts.insert(member.substr(0, space)).second)
+                    m_phraseStarts.Add(member.substr(0, space), 0);
             }
         }
         m_index.Build();
+        m_phraseStarts.Build();
         m_bIndexValid = true;
     }
     return m_index;
+}
+
+bool CSynonymList::StartsPhrase(std::string_view lowered, std::uint32_t hash) const
+{
+    Index();
+    return !m_phraseStarts.Find(lowered, hash).empty();
+}
+
+int CSynonymList::GetLongestPhrase() const
+{
+    Index();
+    return m_nLongestPhrase;
 }
 
 int CSynonymList::CollectGroups(CWordToken& token) const
@@ -193,15 +216,46 @@ int CSynonymList::CollectGroups(CWordToken& token, std::string_view lowered, std
     return static_cast<int>(found.size());
 }
 
-std::string_view CSynonymList::PickSynonym(const CWordToken& token)
+int CSynonymList::PickGroupOf(const CWordToken& token) const
 {
     int position = token.GetHeadGroup();
     if (position == -1 && token.GetGroupCount() > 0)
         position = token.GetGroup(0);
-    if (!IsValidPosition(position) || m_synonymGroups[static_cast<std::size_t>(position)]->GetMemberCount() == 0)
-        return token.GetText();
-    m_strPickFor.assign(token.GetText());
-    return m_synonymGroups[static_cast<std::size_t>(position)]->PickOther(m_strPickFor);
+    return IsValidPosition(position) ? position : -1;
+}
+
+std::vector<std::string_view> CSynonymList::OtherMembers(const CWordToken& token) const
+{
+    return OtherMembers(token, token.GetText());
+}
+
+std::vector<std::string_view> CSynonymList::OtherMembers(const CWordToken& token, std::string_view asItStands) const
+{
+    std::vector<std::string_view> others;
+    const int position = PickGroupOf(token);
+    if (position == -1)
+        return others;
+    const std::string own = ToLowerAscii(asItStands);
+    for (const std::string& member : m_synonymGroups[static_cast<std::size_t>(position)]->GetMembers()) {
+        if (member.size() != own.size() || ToLowerAscii(member) != own)
+            others.push_back(member);
+    }
+    return others;
+}
+
+std::string_view CSynonymList::DrawFor(const CWordToken& token, std::span<const std::string_view> choices)
+{
+    const int position = PickGroupOf(token);
+    if (choices.size() == 1 || position == -1)
+        return choices.front();
+    CRandomGenerator& random = m_synonymGroups[static_cast<std::size_t>(position)]->Random();
+    return choices[static_cast<std::size_t>(random.RandomIndex(static_cast<int>(choices.size())))];
+}
+
+std::string_view CSynonymList::PickSynonym(const CWordToken& token)
+{
+    const std::vector<std::string_view> others = OtherMembers(token);
+    return others.empty() ? token.GetText() : DrawFor(token, others);
 }
 
 GroupMenu CSynonymList::GetGroupMenu(int position, int slot) const

@@ -5,6 +5,7 @@
 #include "synonyms/SynonymGroup.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,9 +62,23 @@ public:
     // The same for a token whose text the caller has lowered and hashed
     // (CWordIndex::Hash) already.
     int CollectGroups(CWordToken& token, std::string_view lowered, std::uint32_t hash) const;
+    // Whether some member of two or more words begins with this lower-case
+    // word, and how many words the longest member has: a text is searched
+    // for phrases only where one may begin.
+    bool StartsPhrase(std::string_view lowered, std::uint32_t hash) const;
+    int GetLongestPhrase() const;
+
+    // The members a token that CollectGroups gave a group may become: those
+    // of the group it heads, else of its first group, other than the word or
+    // phrase as it stands (compared lower-cased; the token's own text by
+    // default), in the group's order; valid until the list changes.
+    std::vector<std::string_view> OtherMembers(const CWordToken& token) const;
+    std::vector<std::string_view> OtherMembers(const CWordToken& token, std::string_view asItStands) const;
+    // One of choices (not empty), drawn with the generator of the group
+    // OtherMembers takes them from.
+    std::string_view DrawFor(const CWordToken& token, std::span<const std::string_view> choices);
     // A replacement for a token that CollectGroups gave at least one group:
-    // a member of one of its groups, valid until the list changes, or the
-    // token's own text.
+    // one of its OtherMembers, or its own text when it has none.
     std::string_view PickSynonym(const CWordToken& token);
     GroupMenu GetGroupMenu(int position, int slot) const;
 
@@ -88,6 +103,8 @@ private:
     void Parse(std::string_view data);
     void MarkChanged();
     const CWordIndex& Index() const;
+    // The group a token's replacements come from, or -1.
+    int PickGroupOf(const CWordToken& token) const;
 
     std::vector<std::unique_ptr<CSynonymGroup>> m_synonymGroups;
     std::string m_strListFile;
@@ -98,8 +115,9 @@ private:
     // plus 1 when the member is the group's head word. Built on the first
     // lookup after a change, so a lookup does not scan the groups.
     mutable CWordIndex m_index;
+    // The first words of the members of two or more words, built with it.
+    mutable CWordIndex m_phraseStarts;
+    mutable int m_nLongestPhrase = 1;
     mutable bool m_bIndexValid = false;
 
-    // The text PickSynonym picks for, kept to save an allocation per pick.
-    std::string m_strPickFor;
 };

@@ -142,3 +142,17 @@ const CWordToken* CArticleText::GetToken(int i) const
 {
     return (i >= 0 && i < m_nTokenCount) ? &m_tokens[static_cast<std::size_t>(i)] : nullptr;
 }
+
+std::string CArticleText::JoinedText(int first, int count) const
+{
+    std::string joined;
+    for (int i = first; i < first + count; ++i) {
+        const CWordToken* token = GetToken(i);
+        if (!token || token->GetText().empty())
+            continue;
+        if (!joined.empty())
+            joined += ' ';
+        joined += token->GetText();
+    }
+    return joined;
+}

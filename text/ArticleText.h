@@ -32,6 +32,9 @@ public:
     std::int64_t GetTextLength() const { return m_nTextLength; }
     CWordToken* GetToken(int i);
     const CWordToken* GetToken(int i) const;
+    // The texts of tokens [first, first + count) that are not empty,
+    // separated by single spaces: a word or phrase as it stands.
+    std::string JoinedText(int first, int count) const;
     // The article's tokens, in order.
     std::span<const CWordToken> Tokens() const { return {m_tokens.data(), static_cast<std::size_t>(m_nTokenCount)}; }
 

@@ -22,6 +22,7 @@ void CWordToken::Reset(std::string_view text, bool touchesPrevious)
     m_nKind = KindOf(text);
     m_nGroupsOrLink = 0;
     m_nFlags = touchesPrevious ? TOUCHES_PREVIOUS : 0;
+    m_nPhraseTokens = 1;
 }
 
 void CWordToken::ResetToLink(int link, bool touchesPrevious)

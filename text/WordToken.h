@@ -83,6 +83,21 @@ public:
     // say: a name or title word inside a sentence, or a joined word.
     bool IsKeptAsTyped() const { return HasFlag(CAPITALISED_IN_SENTENCE) || HasFlag(JOINED); }
 
+    // A phrase of the list found in the text ("a lot of") is one word to the
+    // rewriting: its first token holds the phrase's groups and counts its
+    // tokens; the others are its tail. When the phrase is replaced, the first
+    // token takes the new text and the tail is emptied.
+    int GetPhraseTokens() const { return m_nPhraseTokens; }
+    void SetPhraseTokens(int tokens) { m_nPhraseTokens = static_cast<std::uint8_t>(tokens); }
+    bool IsPhraseTail() const { return HasFlag(PHRASE_TAIL); }
+    void SetPhraseTail(bool tail) { SetFlag(PHRASE_TAIL, tail); }
+    // A phrase's tail token, emptied: it writes nothing, not even a space.
+    void EmptyAsPhraseTail()
+    {
+        m_text.Assign({});
+        SetFlag(TOUCHES_PREVIOUS, true);
+    }
+
     bool IsLink() const { return HasFlag(LINK); }
     // The link's entry in the link table; only for a link.
     int GetLink() const { return static_cast<int>(m_nGroupsOrLink); }
@@ -94,6 +109,7 @@ private:
         CAPITALISED_IN_SENTENCE = 4,
         LINK = 8,
         JOINED = 16,
+        PHRASE_TAIL = 32,
     };
 
     bool HasFlag(Flag flag) const { return (m_nFlags & flag) != 0; }
@@ -106,4 +122,5 @@ private:
     std::uint32_t m_nGroupsOrLink = 0;
     TokenKind m_nKind;
     std::uint8_t m_nFlags = 0;
+    std::uint8_t m_nPhraseTokens = 1;
 };

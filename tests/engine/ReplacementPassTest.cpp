@@ -1,6 +1,8 @@
 #include "engine/ArticleProcessor.h"
 
 #include "TestSupport.h"
+#include "fit/FitCheck.h"
+#include "fit/TinyModel.h"
 #include "base/TextUtil.h"
 #include "synonyms/SynonymList.h"
 #include "text/ExceptionList.h"
@@ -512,7 +514,7 @@ TEST_F(ReplacementPassTest, JoinedWordsStay)
     EXPECT_GT(plainChanged, 10);
 }
 
-TEST_F(ReplacementPassTest, CapitalisedWordsInsideASentenceStayButSpendTheirAttempts)
+TEST_F(ReplacementPassTest, CapitalisedWordsInsideASentenceStayAndAreNotDrawn)
 {
     CSynonymList list;
     list.LoadFromData("united/joined/allied\r\nquick/fast/rapid");
@@ -524,24 +526,222 @@ TEST_F(ReplacementPassTest, CapitalisedWordsInsideASentenceStayButSpendTheirAtte
     processor.LoadText(text);
     ASSERT_EQ(processor.BuildCandidates(), 1);
     ASSERT_EQ(processor.GetCandidateCount(), 400);
+    // "The United" and ", United" are kept as typed: 200 words can change.
+    ASSERT_EQ(processor.GetChangeableCount(), 200);
     const auto before = WordsOf(processor);
-    processor.ReplaceRandomWords(CArticleProcessor::ReplacementAttempts(400, 5));
+    EXPECT_EQ(processor.ReplaceAtLevel(5), 150);
     const auto after = WordsOf(processor);
 
-    int sentenceStartsChanged = 0;
+    int changed = 0;
     for (int i = 0; i < processor.GetTokenCount(); ++i) {
         const auto k = static_cast<std::size_t>(i);
         if (processor.GetToken(i)->IsCapitalisedInSentence())
             EXPECT_EQ(after[k], before[k]) << i;
-        else if (before[k] == "United" && after[k] != before[k])
-            ++sentenceStartsChanged;
+        changed += after[k] != before[k];
     }
-    EXPECT_GT(sentenceStartsChanged, 20);
+    EXPECT_EQ(changed, 150);
 
-    // Every attempt drew once, the spent ones too.
+    // One draw for each word changed: the kept words are never drawn.
     CRandomGenerator twin;
     twin.Seed(7);
-    for (int i = 0; i < 300; ++i)
+    for (int i = 0; i < 150; ++i)
         twin.Next();
     EXPECT_EQ(processor.Random().Next(), twin.Next());
+}
+
+// A group of `size` members, every one a word of its own, and an article of
+// 200 of its head words in sentences; with no fit check every member other
+// than the word fits.
+TEST(ReplacementLevels, ALevelChangesExactlyItsShareAndNoWordTwice)
+{
+    for (int size = 2; size <= 5; ++size) {
+        std::string line = "w0";
+        for (int m = 1; m < size; ++m)
+            line += "/w" + std::to_string(m);
+        std::string text = "Title\r\n";
+        for (int i = 0; i < 200; ++i)
+            text += (i % 10 == 9) ? "w0.\r\n" : "w0 ";
+        for (int level = 1; level <= 5; ++level) {
+            ClearHyperlinks();
+            FixedTick tick(static_cast<std::uint32_t>(100 * size + level));
+            CSynonymList list;
+            list.LoadFromData(line);
+            CArticleProcessor processor(&list, nullptr);
+            processor.LoadText(text);
+            ASSERT_EQ(processor.BuildCandidates(), 1);
+            ASSERT_EQ(processor.GetChangeableCount(), 200);
+            const int expected = (200 * level * 15 + 99) / 100;
+            EXPECT_EQ(processor.ReplaceAtLevel(level), expected);
+            // Every replaced word differs from w0: had a word been drawn
+            // twice, fewer would differ (and in pairs it would flip back).
+            int changed = 0;
+            for (int i = 0; i < processor.GetTokenCount(); ++i)
+                changed += processor.GetToken(i)->GetText().starts_with("w") && processor.GetToken(i)->GetText() != "w0";
+            EXPECT_EQ(changed, expected) << "group of " << size << ", level " << level;
+            // One draw per word changed.
+            CRandomGenerator twin;
+            twin.Seed(static_cast<std::uint32_t>(100 * size + level));
+            for (int i = 0; i < expected; ++i)
+                twin.Next();
+            EXPECT_EQ(processor.Random().Next(), twin.Next()) << "group of " << size << ", level " << level;
+        }
+    }
+}
+
+// Phrases of the list are found where their words follow one another with
+// only spaces between them, the longest first, whatever the letter case.
+TEST(Phrases, AreFoundWithinASentenceOnly)
+{
+    struct Case
+    {
+        const char* text;
+        int first;      // the token where a phrase is found, or -1
+        int tokens;     // its tokens
+    };
+    const Case cases[] = {
+        {"We have a lot of time.", 2, 3},
+        {"We have A LOT OF time.", 2, 3},
+        // Not across a comma, a line break or a link: the shorter phrase.
+        {"We have a lot, of course.", 2, 2},
+        {"We have a lot\r\nof time.", 2, 2},
+        {"We have a lot http://x.example/ of time.", 2, 2},
+        {"We have a-lot-of time.", -1, 0},
+        {"Make sure you come.", 0, 2},
+        {"a lot", 0, 2},
+    };
+    for (const Case& c : cases) {
+        ClearHyperlinks();
+        CSynonymList list;
+        list.LoadFromData("a lot of/many/plenty of\r\na lot/much\r\nmake sure/ensure\r\nlot/batch");
+        CArticleProcessor processor(&list, nullptr);
+        processor.LoadText(c.text);
+        processor.BuildCandidates();
+        int found = -1;
+        int tokens = 0;
+        for (int i = 0; i < processor.GetTokenCount(); ++i) {
+            if (processor.GetToken(i)->GetPhraseTokens() > 1) {
+                found = i;
+                tokens = processor.GetToken(i)->GetPhraseTokens();
+                break;
+            }
+        }
+        EXPECT_EQ(found, c.first) << c.text;
+        EXPECT_EQ(tokens, c.tokens) << c.text;
+        if (found >= 0) {
+            for (int k = 1; k < tokens; ++k)
+                EXPECT_TRUE(processor.GetToken(found + k)->IsPhraseTail()) << c.text;
+            EXPECT_EQ(processor.PhraseStartOf(found + tokens - 1), found);
+        }
+    }
+}
+
+TEST(Phrases, AreReplacedWholeWithTheirCapitalAndArticle)
+{
+    struct Case
+    {
+        const char* text;
+        const char* replaced;
+    };
+    const Case cases[] = {
+        {"We have a lot of time.\r\n", "We have many time.\r\n"},
+        {"A lot of people came.\r\n", "Many people came.\r\n"},
+        {"It took a great deal of time.\r\n", "It took an enormous amount of time.\r\n"},
+        {"Many people came.\r\n", "A lot of people came.\r\n"},
+    };
+    for (const Case& c : cases) {
+        ClearHyperlinks();
+        CSynonymList list;
+        list.LoadFromData("a lot of/many\r\ngreat deal/enormous amount");
+        CArticleProcessor processor(&list, nullptr);
+        processor.LoadText(c.text);
+        ASSERT_EQ(processor.BuildCandidates(), 1) << c.text;
+        ASSERT_EQ(processor.ReplaceRandomWords(1), 1) << c.text;
+        EXPECT_EQ(processor.ComposeOutput({"", "", ""}, -1, CArticleProcessor::OutputMode::Text), c.replaced);
+    }
+}
+
+TEST(Phrases, AReplacedPhraseChangesAgainAsOneWord)
+{
+    ClearHyperlinks();
+    CSynonymList list;
+    list.LoadFromData("a lot of/many/plenty of");
+    CArticleProcessor processor(&list, nullptr);
+    processor.LoadText("We have a lot of time.");
+    ASSERT_EQ(processor.BuildCandidates(), 1);
+    std::string previous = "We have a lot of time.";
+    for (int round = 0; round < 10; ++round) {
+        ASSERT_EQ(processor.ReplaceRandomWords(1), 1);
+        const std::string out = processor.ComposeOutput({"", "", ""}, -1, CArticleProcessor::OutputMode::Text);
+        EXPECT_TRUE(out == "We have many time." || out == "We have plenty of time." || out == "We have a lot of time.")
+            << out;
+        EXPECT_NE(out, previous);
+        previous = out;
+    }
+}
+
+// With the tiny model: "a big house" -> "a large house" is 0.8 (log10)
+// less likely, "a big deal" -> "a large deal" 2.6, and "huge" is a word the
+// model does not know (see TinyModel.h).
+class FitCheckedPass : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ClearHyperlinks();
+        model = LoadTinyModel(folder.Write("tiny.arpa", TinyArpaText()));
+        ASSERT_TRUE(model);
+        list.LoadFromData("big/large/huge");
+    }
+
+    TempFolder folder;
+    std::unique_ptr<CSphinxLanguageModel> model;
+    CSynonymList list;
+};
+
+TEST_F(FitCheckedPass, OnlyMembersThatFitAreChosenAndAWordWithNoneIsNotDrawn)
+{
+    const CFitCheck check(*model, 1.0);
+    CArticleProcessor processor(&list, nullptr);
+    processor.SetFitCheck(&check);
+    processor.LoadText("A big deal. A big house.");
+    ASSERT_EQ(processor.BuildCandidates(), 1);
+    EXPECT_EQ(processor.GetCandidateCount(), 2);
+    EXPECT_EQ(processor.GetChangeableCount(), 1); // only "big house"
+    EXPECT_TRUE(processor.MemberFits(5, "large"));
+    EXPECT_FALSE(processor.MemberFits(5, "huge"));
+    EXPECT_FALSE(processor.MemberFits(1, "large"));
+    EXPECT_EQ(processor.ReplaceAtLevel(5), 1);
+    EXPECT_EQ(processor.ComposeOutput({"", "", ""}, -1, CArticleProcessor::OutputMode::Text),
+              "A big deal. A large house.");
+    // Now "large house" can only go back: "big" fits, "huge" is unknown.
+    EXPECT_EQ(processor.ReplaceAtLevel(5), 1);
+    EXPECT_EQ(processor.ComposeOutput({"", "", ""}, -1, CArticleProcessor::OutputMode::Text),
+              "A big deal. A big house.");
+
+    // Without the check every member other than the word may come.
+    CArticleProcessor unchecked(&list, nullptr);
+    unchecked.LoadText("A big deal. A big house.");
+    unchecked.BuildCandidates();
+    EXPECT_EQ(unchecked.GetChangeableCount(), 2);
+}
+
+TEST_F(FitCheckedPass, ATighterMarginLeavesTheArticleUnchanged)
+{
+    const CFitCheck check(*model, 0.5);
+    CArticleProcessor processor(&list, nullptr);
+    processor.SetFitCheck(&check);
+    processor.LoadText("A big deal. A big house.");
+    ASSERT_EQ(processor.BuildCandidates(), 1);
+    EXPECT_EQ(processor.GetChangeableCount(), 0);
+    EXPECT_EQ(processor.ReplaceAtLevel(5), 0);
+}
+
+TEST_F(FitCheckedPass, SpintaxListsOnlyTheMembersThatFit)
+{
+    const CFitCheck check(*model, 1.0);
+    CArticleProcessor processor(&list, nullptr);
+    processor.SetFitCheck(&check);
+    processor.LoadText("A big deal. A big house.");
+    ASSERT_EQ(processor.BuildCandidates(), 1);
+    EXPECT_EQ(processor.ComposeSpintax({"", "", ""}, -1), "A big deal. A {big|large} house.");
 }

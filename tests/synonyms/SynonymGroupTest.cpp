@@ -14,29 +14,7 @@ CSynonymGroup GroupOf(std::initializer_list<const char*> members)
     return group;
 }
 
-// Draws many picks and checks each against the index the group's generator
-// drew, as read from a twin generator with the same seed.
-void ExpectPicks(CSynonymGroup group, const std::string& word, const std::vector<std::string>& byIndex)
-{
-    group.Random().Seed(2024);
-    CRandomGenerator twin;
-    twin.Seed(2024);
-    for (int draw = 0; draw < 300; ++draw) {
-        const int index = twin.RandomIndex(group.GetMemberCount());
-        ASSERT_EQ(group.PickOther(word), byIndex[static_cast<std::size_t>(index)]) << "index " << index;
-    }
-}
-
 } // namespace
-
-TEST(SynonymGroup, PickOtherSkipsTheWordDownwards)
-{
-    ExpectPicks(GroupOf({"a", "b", "c"}), "b", {"a", "a", "c"});
-    ExpectPicks(GroupOf({"a", "b", "c"}), "a", {"a", "b", "c"});
-    ExpectPicks(GroupOf({"good"}), "good", {"good"});
-    // Members are lower case; a capitalised word equals none of them.
-    ExpectPicks(GroupOf({"good", "fine"}), "Good", {"good", "fine"});
-}
 
 TEST(SynonymGroup, MembersAreUniqueByteForByte)
 {

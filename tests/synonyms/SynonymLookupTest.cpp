@@ -65,11 +65,11 @@ TEST(SynonymLookup, HeadGroupIsTheLastGroupTheWordHeads)
     EXPECT_EQ(Collect(list, "word"), (Found{3, {3, 5, 7}, 7}));
     CWordToken token("word");
     list.CollectGroups(token);
-    // The head word itself comes back when the draw hits it.
+    // The word itself never comes back.
     std::set<std::string> picks;
     for (int i = 0; i < 100; ++i)
         picks.emplace(list.PickSynonym(token));
-    EXPECT_EQ(picks, (std::set<std::string>{"word", "x7"}));
+    EXPECT_EQ(picks, (std::set<std::string>{"x7"}));
 }
 
 TEST(SynonymLookup, WithoutHeadGroupThePickComesFromTheFirstGroup)
@@ -97,16 +97,28 @@ TEST(SynonymLookup, MatchesWholeLowerCaseMembersOnly)
     EXPECT_EQ(Collect(CSynonymList(), "good"), (Found{0, {}, -1}));
 }
 
-TEST(SynonymLookup, CapitalisedWordMayGetItsOwnWordBack)
+TEST(SynonymLookup, ThePickIsNeverTheWordItselfInAnyLetterCase)
 {
     CSynonymList list;
-    list.LoadFromData("good/fine");
-    CWordToken token("Good");
-    ASSERT_EQ(list.CollectGroups(token), 1);
-    std::set<std::string> picks;
-    for (int i = 0; i < 100; ++i)
-        picks.emplace(list.PickSynonym(token));
-    EXPECT_EQ(picks, (std::set<std::string>{"good", "fine"}));
+    list.LoadFromData("good/fine/nice\r\nalone");
+    for (const char* typed : {"good", "Good", "GOOD"}) {
+        CWordToken token(typed);
+        ASSERT_EQ(list.CollectGroups(token), 1);
+        EXPECT_EQ(list.OtherMembers(token), (std::vector<std::string_view>{"fine", "nice"})) << typed;
+        std::set<std::string> picks;
+        for (int i = 0; i < 100; ++i)
+            picks.emplace(list.PickSynonym(token));
+        EXPECT_EQ(picks, (std::set<std::string>{"fine", "nice"})) << typed;
+    }
+    // A phrase as it stands is left out the same way.
+    CWordToken head("fine");
+    list.CollectGroups(head);
+    EXPECT_EQ(list.OtherMembers(head, "Nice"), (std::vector<std::string_view>{"good", "fine"}));
+    // A group of one member has nothing else: the word is all there is.
+    CWordToken lonely("alone");
+    ASSERT_EQ(list.CollectGroups(lonely), 1);
+    EXPECT_TRUE(list.OtherMembers(lonely).empty());
+    EXPECT_EQ(list.PickSynonym(lonely), "alone");
 }
 
 // Whatever the edits, the index gives what a scan of the groups gives.

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+class CArticleText;
+class ILanguageModel;
+
+// Whether a replacement fits its sentence: the sentence with the new words
+// may be less likely than with the words as they stand, by the model, by at
+// most the margin (a log10 difference: 1.0 allows ten times less likely).
+//
+// A sentence, for the model, is a run of words between punctuation, other
+// symbols, line breaks and links, lower-cased, with its start and end
+// marked. Only the n-grams that hold a changed word are scored, against the
+// article as it stands (earlier replacements included).
+class CFitCheck
+{
+public:
+    CFitCheck(const ILanguageModel& model, double margin);
+
+    double GetMargin() const { return m_margin; }
+
+    // How much more likely (log10; negative: less likely) the sentence
+    // becomes when tokens [first, first + count) of article, a word or a
+    // phrase, read replacement instead; an "a"/"an" right before them
+    // changes along when the replacement needs the other one. Nothing when
+    // the model does not know a word of the replacement or of the words it
+    // replaces: it gives no evidence about them then.
+    std::optional<double> Change(const CArticleText& article, int first, int count, std::string_view replacement) const;
+
+    // Change(...) >= -margin; never for a word the model does not know.
+    bool Fits(const CArticleText& article, int first, int count, std::string_view replacement) const;
+
+private:
+    // Appends the model's numbers of the words of text (split at spaces,
+    // lower-cased). False when the model does not know one of them.
+    bool AppendWords(std::string_view text, std::vector<int>& ids) const;
+    // Up to order - 1 words before token `before` (exclusive), nearest last,
+    // led by the sentence start when the sentence begins within reach.
+    std::vector<int> WordsBefore(const CArticleText& article, int before) const;
+    // Up to order - 1 words from token `from` on, closed by the sentence end
+    // when the sentence ends within reach.
+    std::vector<int> WordsAfter(const CArticleText& article, int from) const;
+    // The log10 probability of words[from..] after the words before them.
+    double Score(const std::vector<int>& words, std::size_t from) const;
+
+    const ILanguageModel& m_model;
+    double m_margin;
+    int m_nContext; // order - 1
+};
