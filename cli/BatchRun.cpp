@@ -71,12 +71,15 @@ int CBatchRun::Run()
 
 int CBatchRun::Prepare()
 {
+    StartLoadingLanguageModel();
     std::string error;
     if (!m_inputs.Read(m_options.input, error))
         return UsageError(error);
     if (!LoadSynonyms())
         return UsageError("cannot load the synonym file '" + m_options.synonymFile +
                           "' (missing, unreadable or empty)");
+    if (!TakeLanguageModel(error))
+        return UsageError(error);
     if (!MakeOutputFolder(error))
         return UsageError("cannot use the output folder '" + m_options.outputDir + "': " + error);
     if (!m_options.reportFile.empty() && !m_report.emplace().Open(m_options.reportFile, error))
@@ -89,6 +92,33 @@ bool CBatchRun::LoadSynonyms()
     if (m_options.synonymFile.empty())
         return m_synonyms.LoadDefault();
     return m_synonyms.LoadFromFile(m_options.synonymFile);
+}
+
+void CBatchRun::StartLoadingLanguageModel()
+{
+    // Level 0 replaces nothing; the spintax format lists what fits.
+    if (!m_options.fitCheck || (m_options.level == 0 && m_options.format != "spintax"))
+        return;
+    const std::string path =
+        m_options.languageModel.empty() ? CSphinxLanguageModel::DEFAULT_PATH : m_options.languageModel;
+    m_modelLoading = std::async(std::launch::async, [path] { return CSphinxLanguageModel::Load(path); });
+}
+
+bool CBatchRun::TakeLanguageModel(std::string& error)
+{
+    if (!m_modelLoading.valid())
+        return true;
+    CSphinxLanguageModel::LoadResult loaded = m_modelLoading.get();
+    if (!loaded.model) {
+        const std::string path =
+            m_options.languageModel.empty() ? CSphinxLanguageModel::DEFAULT_PATH : m_options.languageModel;
+        error = "Cannot load the language model " + path + ": " + loaded.reason +
+                " (--no-fit-check rewrites without it)";
+        return false;
+    }
+    m_model = std::move(loaded.model);
+    m_fitCheck.emplace(*m_model, m_options.fitMargin);
+    return true;
 }
 
 bool CBatchRun::MakeOutputFolder(std::string& error)
@@ -149,6 +179,7 @@ bool CBatchRun::ProcessInputs()
         reader.emplace(std::move(paths));
     }
     run.Begin(options);
+    run.SetFitCheck(m_fitCheck ? &*m_fitCheck : nullptr);
     run.CollectFigures(m_report.has_value());
     if (m_options.seed)
         SeedTemplateDraw(*m_options.seed);

@@ -4,9 +4,13 @@
 #include "cli/FiguresReport.h"
 #include "cli/InputSet.h"
 #include "engine/ProcessingOptions.h"
+#include "fit/FitCheck.h"
+#include "fit/SphinxLanguageModel.h"
 #include "synonyms/SynonymList.h"
 #include "text/ExceptionList.h"
 
+#include <future>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -38,6 +42,10 @@ public:
 private:
     int Prepare();
     bool LoadSynonyms();
+    // Starts reading the language model on a thread of its own when the
+    // run rewrites with the fit check; TakeLanguageModel waits for it.
+    void StartLoadingLanguageModel();
+    bool TakeLanguageModel(std::string& error);
     bool MakeOutputFolder(std::string& error);
     void FillIgnoreList();
     bool ProcessInputs();
@@ -57,4 +65,7 @@ private:
     CExceptionList m_ignoreList;
     std::string m_strOutputFolder; // ends with exactly one "/"
     std::optional<CFiguresReport> m_report;
+    std::future<CSphinxLanguageModel::LoadResult> m_modelLoading;
+    std::unique_ptr<CSphinxLanguageModel> m_model;
+    std::optional<CFitCheck> m_fitCheck;
 };

@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 
+#include <charconv>
 #include <cstdio>
 #include <limits>
 #include <utility>
@@ -10,7 +11,7 @@ enum class OptionId {
     Level, Copies, Format, Synonyms, Keyword,
     Header, Middle, Footer, HeaderBelowTitle, Block,
     Ignore, NoTitleIgnore, Seed, Quiet, Help, Version,
-    Report, SpintaxInput,
+    Report, SpintaxInput, NoFitCheck, FitMargin, LanguageModel,
 };
 
 struct KnownOption
@@ -38,6 +39,9 @@ constexpr KnownOption OPTIONS[] = {
     {"quiet", 'q', false, OptionId::Quiet},
     {"report", 0, true, OptionId::Report},
     {"spintax-input", 0, false, OptionId::SpintaxInput},
+    {"no-fit-check", 0, false, OptionId::NoFitCheck},
+    {"fit-margin", 0, true, OptionId::FitMargin},
+    {"language-model", 0, true, OptionId::LanguageModel},
     {"help", 'h', false, OptionId::Help},
     {"version", 0, false, OptionId::Version},
 };
@@ -252,6 +256,16 @@ private:
         case OptionId::SpintaxInput:
             options.spintaxInput = true;
             return true;
+        case OptionId::NoFitCheck:
+            options.fitCheck = false;
+            return true;
+        case OptionId::FitMargin:
+            return ApplyMargin(option, value);
+        case OptionId::LanguageModel:
+            if (value.empty())
+                return Fail(option + ": the file name is empty");
+            options.languageModel = value;
+            return true;
         case OptionId::Help:
             m_result.action = CommandLine::Action::Help;
             return true;
@@ -260,6 +274,18 @@ private:
             return true;
         }
         return Fail("unknown option '" + option + "'");
+    }
+
+    // A decimal number from 0 to 100, written with a point whatever the locale.
+    bool ApplyMargin(const std::string& option, const std::string& value)
+    {
+        double margin = -1;
+        const char* end = value.data() + value.size();
+        const auto parsed = std::from_chars(value.data(), end, margin, std::chars_format::fixed);
+        if (value.empty() || parsed.ec != std::errc() || parsed.ptr != end || !(margin >= 0 && margin <= 100))
+            return Fail(option + ": '" + value + "' is not a number from 0 to 100 (such as 1.5)");
+        m_result.options.fitMargin = margin;
+        return true;
     }
 
     bool AddBlock(const std::string& option, const std::string& value)
@@ -358,6 +384,14 @@ std::string CommandLine::HelpText()
            "      --spintax-input     the inputs hold alternatives {a|b|c}, nested or\n"
            "                          not: each copy is rewritten from a choice of its\n"
            "                          own (\\{ \\| \\} \\\\ stand for a plain {, |, } and \\)\n"
+           "      --no-fit-check      replace words without asking the language model\n"
+           "                          whether the replacement fits its sentence\n"
+           "      --fit-margin M      how much less likely a sentence may become with a\n"
+           "                          replacement, as a power of ten (default 1.0: ten\n"
+           "                          times less likely; 0: no less likely)\n"
+           "      --language-model FILE  the n-gram model of the fit check, ARPA or\n"
+           "                          binary (default: the installed\n"
+           "                          /usr/share/pocketsphinx/model/en-us/en-us.lm.bin)\n"
            "      --report FILE       write the figures of every copy to FILE as CSV\n"
            "                          (words, changed words, resemblance to the input\n"
            "                          and to the other copies) and a summary line on\n"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fit/FitCheck.h"
 #include "output/InsertList.h"
 
 #include <cstdint>
@@ -34,6 +35,9 @@ struct CliOptions
     bool quiet = false;
     std::string reportFile;     // empty: no figures
     bool spintaxInput = false;  // expand "{a|b}" in the inputs for every copy
+    bool fitCheck = true;       // replacements must fit their sentence
+    double fitMargin = CFitCheck::DEFAULT_MARGIN; // how much less likely (log10) a sentence may become
+    std::string languageModel;  // empty: the installed model
 
     bool operator==(const CliOptions&) const = default;
 };

@@ -232,10 +232,12 @@ void CEditorWindow::DrawTokens(QPainter& painter, const QRect& exposed, bool lay
 void CEditorWindow::DrawToken(QPainter& painter, int index, bool layoutPass) const
 {
     const CWordToken& token = *m_pProcessor->GetToken(index);
-    QColor colour = UnselectedColour(token);
+    // A phrase of the list is one word: its tail looks like its first token.
+    const CWordToken& word = *m_pProcessor->GetToken(m_pProcessor->PhraseStartOf(index));
+    QColor colour = UnselectedColour(word);
     if (IsSelected(index)) {
-        DrawHighlight(painter, RectOf(index), token.IsIgnored());
-        colour = SelectedColour(token, layoutPass);
+        DrawHighlight(painter, RectOf(index), word.IsIgnored());
+        colour = SelectedColour(word, layoutPass);
     }
     painter.setPen(colour);
     painter.drawText(ToQRect(RectOf(index)), TEXT_FLAGS, TextCodec::ToDisplay(token.GetText()));
@@ -305,6 +307,14 @@ void CEditorWindow::HitTest(const QPoint& documentPoint)
             documentPoint.y() < rect.bottom)
             m_selection.push_back(i);
     }
+    // A click on any word of a phrase selects the whole phrase, first token first.
+    if (!m_selection.empty()) {
+        const int first = m_pProcessor->PhraseStartOf(m_selection.front());
+        const int tokens = m_pProcessor->GetToken(first)->GetPhraseTokens();
+        m_selection.clear();
+        for (int k = 0; k < tokens; ++k)
+            m_selection.push_back(first + k);
+    }
 }
 
 bool CEditorWindow::IsSelected(int index) const
@@ -316,6 +326,13 @@ TokenRect CEditorWindow::RectOf(int index) const
 {
     const auto i = static_cast<std::size_t>(index);
     return index >= 0 && i < m_rects.size() ? m_rects[i] : TokenRect();
+}
+
+std::string CEditorWindow::SelectedWordText() const
+{
+    if (m_selection.empty() || !m_pProcessor)
+        return {};
+    return m_pProcessor->JoinedText(m_selection.front(), static_cast<int>(m_selection.size()));
 }
 
 CWordToken* CEditorWindow::SelectedToken() const
@@ -334,7 +351,9 @@ void CEditorWindow::ShowWordMenu()
     // The old menu may still be finishing its own signal.
     if (m_menu)
         m_menu.release()->deleteLater();
-    m_menu = WordMenu::Build(*token, *m_pSynonymList, this);
+    const int index = m_selection.front();
+    m_menu = WordMenu::Build(*token, *m_pSynonymList, this,
+                             [this, index](const std::string& member) { return m_pProcessor->MemberFits(index, member); });
     ConnectActions(m_menu.get(), this);
     const TokenRect rect = RectOf(m_selection.front());
     m_menu->popup(viewport()->mapToGlobal(QPoint(rect.left, rect.bottom - verticalScrollBar()->value())));
@@ -370,7 +389,7 @@ void CEditorWindow::OnCommand(int command, const GroupCommand& target)
         break;
     case GroupCommand::RemoveFromGroup:
         if (m_pSynonymList && SelectedToken())
-            m_pSynonymList->RemoveWordFromGroup(chosen.position, ToLowerAscii(SelectedToken()->GetText()));
+            m_pSynonymList->RemoveWordFromGroup(chosen.position, ToLowerAscii(SelectedWordText()));
         Refresh();
         break;
     case GroupCommand::None:

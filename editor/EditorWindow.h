@@ -95,6 +95,8 @@ private:
     void SetDocumentSize(int height);
     void RepaintNow();
     void ResetWindowState();
+    // The selected word or phrase as it stands.
+    std::string SelectedWordText() const;
     CWordToken* SelectedToken() const;
 
     void AddToGroup();

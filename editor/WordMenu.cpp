@@ -7,6 +7,11 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
+
+#include <algorithm>
 
 namespace WordMenu {
 namespace {
@@ -16,10 +21,45 @@ const char* const TARGET_POSITION = "groupPosition";
 const char* const TARGET_SLOT = "groupSlot";
 const char* const TARGET_MEMBER = "groupMember";
 
+const char* const NOT_FITTING = "doesNotFit";
+
 // Menu texts are shown as typed: "&" would otherwise mark a shortcut.
 QString MenuText(const std::string& bytes)
 {
     return TextCodec::ToDisplay(bytes).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+QString NotFittingSuffix()
+{
+    return QStringLiteral("\t") + QLatin1String(NOT_FITTING_HINT);
+}
+
+// Draws the members that do not fit in the colour of disabled text while
+// they stay enabled, so that they can still be chosen. QMenu shows the text
+// after a tab as the item's shortcut, on the right.
+class CNotFittingStyle : public QProxyStyle
+{
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuItem && item && item->text.endsWith(NotFittingSuffix())) {
+            QStyleOptionMenuItem greyed(*item);
+            const QColor grey = greyed.palette.color(QPalette::Disabled, QPalette::Text);
+            for (const auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+                greyed.palette.setColor(role, grey);
+            QProxyStyle::drawControl(element, &greyed, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+QStyle* NotFittingStyle()
+{
+    static CNotFittingStyle* const style = new CNotFittingStyle;
+    return style;
 }
 
 QAction* AddCommand(QMenu* menu, const QString& text, int command)
@@ -29,14 +69,41 @@ QAction* AddCommand(QMenu* menu, const QString& text, int command)
     return action;
 }
 
-void AddGroupItems(QMenu* menu, const GroupMenu& items)
+// The members that fit first, each part in the order given; the others
+// marked as not fitting.
+GroupMenu FittingFirst(const GroupMenu& items, const FitsHere& fits, std::vector<bool>& notFitting)
 {
+    GroupMenu ordered;
+    GroupMenu later;
     for (const GroupMenuItem& item : items) {
+        const bool member = !item.separator && item.target.action == GroupCommand::PickMember;
+        if (member && fits && !fits(item.text))
+            later.push_back(item);
+        else
+            ordered.push_back(item);
+    }
+    notFitting.assign(ordered.size(), false);
+    notFitting.resize(ordered.size() + later.size(), true);
+    ordered.insert(ordered.end(), later.begin(), later.end());
+    return ordered;
+}
+
+void AddGroupItems(QMenu* menu, const GroupMenu& groupItems, const FitsHere& fits)
+{
+    std::vector<bool> notFitting;
+    const GroupMenu items = FittingFirst(groupItems, fits, notFitting);
+    menu->setStyle(NotFittingStyle());
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        const GroupMenuItem& item = items[k];
         if (item.separator) {
             menu->addSeparator();
             continue;
         }
-        QAction* action = AddCommand(menu, MenuText(item.text), item.command);
+        QString text = MenuText(item.text);
+        if (notFitting[k])
+            text += NotFittingSuffix();
+        QAction* action = AddCommand(menu, text, item.command);
+        action->setProperty(NOT_FITTING, static_cast<bool>(notFitting[k]));
         action->setProperty(TARGET_ACTION, static_cast<int>(item.target.action));
         action->setProperty(TARGET_POSITION, item.target.position);
         action->setProperty(TARGET_SLOT, item.target.slot);
@@ -46,7 +113,7 @@ void AddGroupItems(QMenu* menu, const GroupMenu& items)
 
 // Several groups: the title, then a cascade per group, each inserted
 // directly below the title, so the token's last group comes first.
-void AddGroupCascades(QMenu* menu, const CWordToken& token, const CSynonymList& synonyms)
+void AddGroupCascades(QMenu* menu, const CWordToken& token, const CSynonymList& synonyms, const FitsHere& fits)
 {
     QAction* title = AddCommand(menu, QStringLiteral("Group members:"), EditorCommand::GROUP_MEMBERS_TITLE);
     title->setEnabled(false);
@@ -54,7 +121,7 @@ void AddGroupCascades(QMenu* menu, const CWordToken& token, const CSynonymList& 
     for (int slot = 0; slot < token.GetGroupCount(); ++slot) {
         const int group = token.GetGroup(slot);
         auto* cascade = new QMenu(MenuText(synonyms.GetHeadWord(group)), menu);
-        AddGroupItems(cascade, synonyms.GetGroupMenu(group, slot));
+        AddGroupItems(cascade, synonyms.GetGroupMenu(group, slot), fits);
         menu->insertMenu(below, cascade);
         below = cascade->menuAction();
     }
@@ -71,15 +138,16 @@ Kind KindOf(const CWordToken& token)
     return token.GetGroupCount() == 1 ? Kind::Group : Kind::Groups;
 }
 
-std::unique_ptr<QMenu> Build(const CWordToken& token, const CSynonymList& synonyms, QWidget* parent)
+std::unique_ptr<QMenu> Build(const CWordToken& token, const CSynonymList& synonyms, QWidget* parent,
+                             const FitsHere& fits)
 {
     auto menu = std::make_unique<QMenu>(parent);
     switch (KindOf(token)) {
     case Kind::Group:
-        AddGroupItems(menu.get(), synonyms.GetGroupMenu(token.GetGroup(0), 0));
+        AddGroupItems(menu.get(), synonyms.GetGroupMenu(token.GetGroup(0), 0), fits);
         break;
     case Kind::Groups:
-        AddGroupCascades(menu.get(), token, synonyms);
+        AddGroupCascades(menu.get(), token, synonyms, fits);
         break;
     case Kind::Ignored:
         AddCommand(menu.get(), QStringLiteral("Remove from ignore list"), EditorCommand::REMOVE_FROM_IGNORE_LIST);
@@ -91,6 +159,11 @@ std::unique_ptr<QMenu> Build(const CWordToken& token, const CSynonymList& synony
         break;
     }
     return menu;
+}
+
+bool IsShownAsNotFitting(const QAction* action)
+{
+    return action->property(NOT_FITTING).toBool();
 }
 
 int CommandOf(const QAction* action)

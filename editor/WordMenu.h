@@ -2,7 +2,9 @@
 
 #include "synonyms/GroupMenu.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 
 class CSynonymList;
 class CWordToken;
@@ -31,7 +33,20 @@ inline bool IsGroupMenu(Kind kind)
     return kind == Kind::Group || kind == Kind::Groups;
 }
 
-std::unique_ptr<QMenu> Build(const CWordToken& token, const CSynonymList& synonyms, QWidget* parent);
+// Whether a member would fit the word's sentence.
+using FitsHere = std::function<bool(const std::string& member)>;
+
+// The hint a member that does not fit shows, greyed, beside its text.
+inline constexpr const char* NOT_FITTING_HINT = "does not fit here";
+
+// The menu for token. In a group pop-up the members that fit come first;
+// those that do not follow, greyed, with NOT_FITTING_HINT, and can still be
+// chosen. Without fits every member fits.
+std::unique_ptr<QMenu> Build(const CWordToken& token, const CSynonymList& synonyms, QWidget* parent,
+                             const FitsHere& fits = {});
+
+// Whether an action is a member shown as not fitting.
+bool IsShownAsNotFitting(const QAction* action);
 
 int CommandOf(const QAction* action);
 GroupCommand TargetOf(const QAction* action);

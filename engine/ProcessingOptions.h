@@ -23,6 +23,7 @@ struct ProcessingOptions
     int m_nCopies = 1;                   // 1..50
     std::string m_strFormat = "*.txt";   // "*.txt", "*.htm", "*.php" or SPINTAX_FORMAT
     bool m_bSpintaxInput = false;        // the inputs hold "{a|b}" alternatives, expanded for every copy
+    bool m_bFitCheck = true;             // only replacements that fit their sentence
 
     std::string m_strKeyword;
     bool m_bHeader = false;

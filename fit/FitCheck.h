@@ -18,6 +18,10 @@ class ILanguageModel;
 class CFitCheck
 {
 public:
+    // How much less likely (log10) a sentence may become, unless the user
+    // chooses otherwise.
+    static constexpr double DEFAULT_MARGIN = 1.0;
+
     CFitCheck(const ILanguageModel& model, double margin);
 
     double GetMargin() const { return m_margin; }

@@ -99,6 +99,7 @@ void CProcessCommand::StoreSettings(const ProcessingOptions& options)
     WriteProfileInt("HF3", options.m_bFooter ? 1 : 0);
     WriteProfileInt("HF4", options.m_bHeaderBelowTitle ? 1 : 0);
     WriteProfileInt(SPINTAX_INPUT_KEY, options.m_bSpintaxInput ? 1 : 0);
+    WriteProfileInt(FIT_CHECK_KEY, options.m_bFitCheck ? 1 : 0);
     WriteProfileString("HD1", options.m_strHeader);
     WriteProfileString("HD2", options.m_strMiddle);
     WriteProfileString("HD3", options.m_strFooter);
@@ -128,6 +129,7 @@ std::vector<bool> CProcessCommand::Run(ProcessingOptions& options,
     results.AddLine(QString::fromLatin1(CProcessingRun::RESULTS_HEADING));
 
     run.Begin(options);
+    run.SetFitCheck(options.m_bFitCheck ? m_pFitCheck : nullptr);
     StoreSettings(options);
     // A spintax output is no rewritten copy: there is nothing to measure.
     const bool measured = !options.IsSpintaxOutput();

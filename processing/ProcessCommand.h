@@ -5,6 +5,7 @@
 
 class CArticleProcessor;
 class CExceptionList;
+class CFitCheck;
 class CPageInfo;
 class CSynonymList;
 class IMessageSink;
@@ -23,6 +24,10 @@ public:
     // Nothing is owned; messages may be null (standard error).
     CProcessCommand(CSynonymList* synonyms, CExceptionList* ignoreList, IMessageSink* messages);
 
+    // The check replacements must pass when the options ask for it (not
+    // owned; null: none is available and none is made).
+    void SetFitCheck(const CFitCheck* check) { m_pFitCheck = check; }
+
     // Makes the output folder when it is missing and checks that it can be
     // written to. Otherwise shows one message naming it and returns false:
     // the run must not start.
@@ -38,6 +43,9 @@ public:
 
     // The settings key of the Files page's "Inputs contain spintax" (0 or 1).
     static constexpr const char* SPINTAX_INPUT_KEY = "SpintaxIn";
+    // The settings key of the Replace levels page's "Only replacements that
+    // fit the sentence" (0 or 1; 1 when missing).
+    static constexpr const char* FIT_CHECK_KEY = "FitCheck";
 
     // Writes the run's choices to the settings store, in the store's order.
     static void StoreSettings(const ProcessingOptions& options);
@@ -46,4 +54,5 @@ private:
     CSynonymList* m_pSynonyms;
     CExceptionList* m_pIgnoreList;
     IMessageSink* m_pMessages;
+    const CFitCheck* m_pFitCheck = nullptr;
 };

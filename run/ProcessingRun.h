@@ -57,6 +57,10 @@ public:
     // both files when it would.
     bool ReplacesAnotherInput(const std::string& inputPath, const std::string& outputPath) const;
 
+    // Replacements must fit their sentence by check (not owned; null, the
+    // default: every member of a word's group may come).
+    void SetFitCheck(const CFitCheck* check) { m_processor.SetFitCheck(check); }
+
     // Automatic mode writes its copies through writer (not owned; null:
     // each copy is written before ProcessInput returns).
     void SetBackgroundWriter(CBackgroundWriter* writer) { m_processor.SetBackgroundWriter(writer); }

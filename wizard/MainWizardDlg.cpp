@@ -2,6 +2,7 @@
 
 #include "DialogUnits.h"
 #include "GroupEditorDialogs.h"
+#include "LanguageModelSource.h"
 #include "ManualPageFactory.h"
 #include "PageFiles.h"
 #include "PageFormat.h"
@@ -18,6 +19,8 @@
 #include "editor/ProcessExceptions.h"
 #include "engine/ArticleProcessor.h"
 #include "engine/ProcessingOptions.h"
+#include "fit/FitCheck.h"
+#include "fit/SphinxLanguageModel.h"
 #include "processing/LongStep.h"
 #include "processing/ProcessCommand.h"
 #include "processing/ProcessingDlg.h"
@@ -80,6 +83,7 @@ CMainWizardDlg::CMainWizardDlg(IPrompts& prompts, QWidget* parent)
       m_pIgnoreList(std::make_unique<CExceptionList>())
 {
     setObjectName(QStringLiteral("mainWizard"));
+    LanguageModelSource::Start();
     m_pSynonyms->SetGroupEditor(m_pGroupEditor.get());
     setWindowTitle(QStringLiteral("Quillmere"));
     // Every page and the window itself draw on one white background.
@@ -188,6 +192,36 @@ void CMainWizardDlg::LoadStoredChoices()
 
     m_pLevels->ShowStoredChoice(GetProfileInt("RepLevel", 1), GetProfileInt("RepCopy", 1));
     m_pFiles->SetSpintaxInput(GetProfileInt(CProcessCommand::SPINTAX_INPUT_KEY) != 0);
+    m_pLevels->SetFitCheck(GetProfileInt(CProcessCommand::FIT_CHECK_KEY, 1) != 0);
+}
+
+void CMainWizardDlg::CheckLanguageModel()
+{
+    if (m_bLanguageModelChecked)
+        return;
+    m_bLanguageModelChecked = true;
+    QString failure;
+    if (LanguageModelSource::Model(&failure))
+        return;
+    m_pLevels->DisableFitCheck(failure);
+    m_prompts.ShowMessage(this,
+                          QStringLiteral("The language model cannot be loaded, so replacements are not checked "
+                                         "against their sentence:\n\n") +
+                              failure,
+                          IPrompts::Icon::Warning);
+}
+
+const CFitCheck* CMainWizardDlg::ChosenFitCheck()
+{
+    if (!m_pLevels->IsFitCheck())
+        return nullptr;
+    if (!m_pFitCheck) {
+        const CSphinxLanguageModel* model = LanguageModelSource::Model();
+        if (!model)
+            return nullptr;
+        m_pFitCheck = std::make_unique<CFitCheck>(*model, CFitCheck::DEFAULT_MARGIN);
+    }
+    return m_pFitCheck.get();
 }
 
 void CMainWizardDlg::LoadSynonymList()
@@ -295,6 +329,8 @@ void CMainWizardDlg::ShowPage(int page)
     for (QPushButton* button : shown->findChildren<QPushButton*>())
         button->setAutoDefault(false);
     m_pPageArea->setCurrentWidget(shown);
+    if (page == PAGE_LEVELS)
+        CheckLanguageModel();
 
     m_pBack->setEnabled(page != PAGE_FILES && page != PAGE_RESULTS);
     m_pNext->setEnabled(page != PAGE_SUMMARY && page != PAGE_RESULTS);
@@ -323,6 +359,8 @@ void CMainWizardDlg::OnNext()
         // The keywords to ignore are prepared whatever the level, also when
         // their page is then skipped.
         ProcessExceptions();
+        for (const auto& processor : m_manualProcessors)
+            processor->SetFitCheck(ChosenFitCheck());
     }
     if (m_nPage == PAGE_EXCEPTIONS) {
         if (manualEdit) {
@@ -383,6 +421,7 @@ void CMainWizardDlg::BuildManualPages()
     progress.ShowCentred();
     const auto addPage = [this](const std::string& path) {
         auto processor = std::make_unique<CArticleProcessor>(m_pSynonyms.get(), m_pIgnoreList.get(), m_pMessages.get());
+        processor->SetFitCheck(ChosenFitCheck());
         std::unique_ptr<QWidget> page =
             m_pManualPageFactory->CreatePage(m_pPageArea, m_pSynonyms.get(), processor.get(), path);
         page->setObjectName(QStringLiteral("manualPage%1").arg(m_manualPages.size()));
@@ -457,6 +496,8 @@ void CMainWizardDlg::StartRun()
     options.m_nCopies = m_pLevels->GetCopies();
     options.m_strFormat = m_pFormat->GetFormat();
     options.m_bSpintaxInput = m_pFiles->IsSpintaxInput();
+    options.m_bFitCheck = m_pLevels->IsFitCheckWanted();
+    command.SetFitCheck(ChosenFitCheck());
     const CPageHeaders::Values& headers = m_pHeaders->GetValues();
     options.m_strKeyword = headers.m_strKeyword;
     options.m_bHeader = headers.m_bHeader;

@@ -11,6 +11,7 @@
 
 class CArticleProcessor;
 class CExceptionList;
+class CFitCheck;
 class CGroupEditorDialogs;
 class CPageExceptions;
 class CPageFiles;
@@ -70,6 +71,9 @@ public:
     void SetManualPageFactory(IManualPageFactory* factory) { m_pManualPageFactory = factory; }
 
     CSynonymList& Synonyms() { return *m_pSynonyms; }
+    // The check of "Only replacements that fit the sentence" when the box
+    // is ticked and the language model could be read; null otherwise.
+    const CFitCheck* ChosenFitCheck();
     CExceptionList& IgnoreList() { return *m_pIgnoreList; }
 
     // "Exit", Esc on the buttons and the close box: asks before unwritten
@@ -96,6 +100,9 @@ private:
     bool ConfirmLosingManualEdits();
     bool SaveSynonymListIfWanted();
     void ProcessExceptions();
+    // The first time the levels page shows: when the language model cannot
+    // be read, the fit check's box goes off and the user is told once.
+    void CheckLanguageModel();
     void BuildManualPages();
     void DestroyManualPages();
     bool CheckInputs();
@@ -137,6 +144,8 @@ private:
     std::unique_ptr<CSynonymList> m_pSynonyms;
     std::unique_ptr<CExceptionList> m_pIgnoreList;
     std::unique_ptr<CPageExceptions> m_pExceptions;
+    std::unique_ptr<CFitCheck> m_pFitCheck; // made when the model is first needed
+    bool m_bLanguageModelChecked = false;
 
     QPushButton* m_pBack = nullptr;
     QPushButton* m_pNext = nullptr;

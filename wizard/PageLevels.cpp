@@ -3,6 +3,7 @@
 #include "Prompts.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,11 @@ CPageLevels::CPageLevels(IPrompts& prompts, QWidget* parent)
     m_pManualEdit->setObjectName(QStringLiteral("manualEdit"));
     group->addButton(m_pManualEdit);
     connect(m_pManualEdit, &QRadioButton::clicked, this, &CPageLevels::OnManualEdit);
+    m_pFitCheck = new QCheckBox(QStringLiteral("Only replacements that fit the sentence"), frame);
+    m_pFitCheck->setObjectName(QStringLiteral("fitCheckBox"));
+    m_pFitCheck->setChecked(true);
+    m_pFitCheck->setToolTip(QStringLiteral("A language model of English judges every replacement in its sentence "
+                                           "and lets through only those that read about as well as the original."));
 
     // One column starting a little left of the middle: the copies row on
     // top, then the seven choices evenly spaced.
@@ -51,6 +57,8 @@ CPageLevels::CPageLevels(IPrompts& prompts, QWidget* parent)
         column->addStretch(1);
     }
     column->addWidget(m_pManualEdit);
+    column->addStretch(1);
+    column->addWidget(m_pFitCheck);
     column->addStretch(1);
 
     auto* row = new QHBoxLayout;
@@ -127,4 +135,30 @@ void CPageLevels::ShowStoredChoice(int level, int copies)
         m_bManualEdit = true;
         SetCopiesEnabled(false);
     }
+}
+
+bool CPageLevels::IsFitCheck() const
+{
+    return m_pFitCheck->isEnabled() && m_pFitCheck->isChecked();
+}
+
+bool CPageLevels::IsFitCheckWanted() const
+{
+    return m_pFitCheck->isEnabled() ? m_pFitCheck->isChecked() : m_bFitCheckWanted;
+}
+
+void CPageLevels::SetFitCheck(bool on)
+{
+    if (m_pFitCheck->isEnabled())
+        m_pFitCheck->setChecked(on);
+    else
+        m_bFitCheckWanted = on;
+}
+
+void CPageLevels::DisableFitCheck(const QString& why)
+{
+    m_bFitCheckWanted = m_pFitCheck->isChecked();
+    m_pFitCheck->setChecked(false);
+    m_pFitCheck->setEnabled(false);
+    m_pFitCheck->setToolTip(QStringLiteral("The language model cannot be loaded: ") + why);
 }

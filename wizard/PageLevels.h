@@ -5,6 +5,7 @@
 #include <array>
 
 class IPrompts;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -35,6 +36,17 @@ public:
     // edit and the previous value stays: the result is then false.
     bool ReadCopies();
 
+    // "Only replacements that fit the sentence": whether it is ticked (and
+    // can be: see DisableFitCheck).
+    bool IsFitCheck() const;
+    // The user's choice, kept for the next start also while the box is
+    // disabled.
+    bool IsFitCheckWanted() const;
+    void SetFitCheck(bool on);
+    // The check cannot be made (its language model cannot be read): the box
+    // is unticked and disabled, its tooltip tells why.
+    void DisableFitCheck(const QString& why);
+
     // Shows a stored choice: level 0 to 5, or MANUAL_EDIT_LEVEL (manual
     // editing over level 1), and the copies. A value out of range leaves
     // its default.
@@ -56,4 +68,6 @@ private:
     QLabel* m_pCopies;
     std::array<QRadioButton*, 6> m_levelButtons{};
     QRadioButton* m_pManualEdit;
+    QCheckBox* m_pFitCheck;
+    bool m_bFitCheckWanted = true; // while the box is disabled
 };

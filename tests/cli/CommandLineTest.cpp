@@ -78,6 +78,11 @@ const std::vector<AcceptedCase> ACCEPTED = {
          o.spintaxInput = true;
          o.format = "spintax";
      }},
+    {"fit check off", {"--no-fit-check", "in", "out"}, [](CliOptions& o) { o.fitCheck = false; }},
+    {"fit margin", {"--fit-margin", "0.5", "in", "out"}, [](CliOptions& o) { o.fitMargin = 0.5; }},
+    {"fit margin 0", {"--fit-margin=0", "in", "out"}, [](CliOptions& o) { o.fitMargin = 0; }},
+    {"fit margin 100", {"--fit-margin=100.0", "in", "out"}, [](CliOptions& o) { o.fitMargin = 100; }},
+    {"language model", {"--language-model", "big.arpa", "in", "out"}, [](CliOptions& o) { o.languageModel = "big.arpa"; }},
     {"double dash ends the options",
      {"--", "-in", "--out"},
      [](CliOptions& o) {
@@ -133,6 +138,14 @@ const std::vector<RefusedCase> REFUSED = {
     {{"--report=", "in", "out"}, "--report: the file name is empty"},
     {{"--report", "r.csv", "-f", "spintax", "in", "out"}, "--report cannot be used with --format spintax"},
     {{"--spintax-input=1", "in", "out"}, "option '--spintax-input' takes no value"},
+    {{"--fit-margin", "-1", "in", "out"}, "--fit-margin: '-1' is not a number from 0 to 100"},
+    {{"--fit-margin", "101", "in", "out"}, "--fit-margin: '101'"},
+    {{"--fit-margin", "1,5", "in", "out"}, "--fit-margin: '1,5'"},
+    {{"--fit-margin", "1e1", "in", "out"}, "--fit-margin: '1e1'"},
+    {{"--fit-margin", "nan", "in", "out"}, "--fit-margin: 'nan'"},
+    {{"--fit-margin=", "in", "out"}, "--fit-margin: ''"},
+    {{"--no-fit-check=1", "in", "out"}, "option '--no-fit-check' takes no value"},
+    {{"--language-model=", "in", "out"}, "--language-model: the file name is empty"},
     {{"--quiet=yes", "in", "out"}, "option '--quiet' takes no value"},
     {{"in", "out", "--level"}, "option '--level' needs a value"},
     {{"in", "out", "-k"}, "option '-k' needs a value"},

@@ -535,8 +535,9 @@ TEST_F(ReplacementPassTest, CapitalisedWordsInsideASentenceStayAndAreNotDrawn)
     int changed = 0;
     for (int i = 0; i < processor.GetTokenCount(); ++i) {
         const auto k = static_cast<std::size_t>(i);
-        if (processor.GetToken(i)->IsCapitalisedInSentence())
+        if (processor.GetToken(i)->IsCapitalisedInSentence()) {
             EXPECT_EQ(after[k], before[k]) << i;
+        }
         changed += after[k] != before[k];
     }
     EXPECT_EQ(changed, 150);

@@ -1,7 +1,10 @@
 #include "WizardTestSupport.h"
 
 #include "editor/EditorWindow.h"
+#include "editor/WordMenu.h"
 #include "engine/ArticleProcessor.h"
+#include "fit/FitCheck.h"
+#include "fit/TinyModel.h"
 #include "synonyms/GroupEditor.h"
 #include "synonyms/SynonymList.h"
 #include "text/ExceptionList.h"
@@ -167,6 +170,8 @@ private slots:
     void addToGroupUsesTheGroupsList();
     void ignoreListCommands();
     void staleGroupsOfferNothing();
+    void membersThatFitComeFirstAndTheOthersAreGreyed();
+    void aClickOnAnyWordOfAPhraseOpensItsGroup();
 };
 
 // Token cells (character, line) for an article wrapped at a width.
@@ -568,6 +573,58 @@ void EditorWindowTest::staleGroupsOfferNothing()
     editor.synonyms.DeleteAll();
     editor.view.ChooseSynonym(1, 0);
     QCOMPARE(editor.Text(), QStringLiteral("big house"));
+}
+
+// With the tiny model "a big house" -> "a large house" fits (0.8 less
+// likely, log10), "huge" is a word it does not know.
+void EditorWindowTest::membersThatFitComeFirstAndTheOthersAreGreyed()
+{
+    QTemporaryDir folder;
+    const QString arpa = folder.filePath(QStringLiteral("tiny.arpa"));
+    WriteBytes(arpa, QByteArray::fromStdString(TinyArpaText()));
+    const auto model = LoadTinyModel(arpa.toStdString());
+    QVERIFY(model);
+    const CFitCheck check(*model, 1.0);
+    CEditorFixture editor(LIST, "a big house");
+    editor.processor.SetFitCheck(&check);
+    editor.view.Refresh();
+    editor.Click(1);
+    const QString hint = QStringLiteral("\t") + QLatin1String(WordMenu::NOT_FITTING_HINT);
+    QCOMPARE(editor.MenuTexts(),
+             (QStringList{"Edit this group", "Remove from this group", "-", "large", "big", "huge" + hint}));
+    QList<QAction*> actions = editor.view.Menu()->actions();
+    QVERIFY(!WordMenu::IsShownAsNotFitting(actions[3]));
+    QVERIFY(WordMenu::IsShownAsNotFitting(actions[5]));
+    QVERIFY(actions[5]->isEnabled());
+    // Drawn in the colour of disabled text, lighter than the members that fit.
+    const QImage menu = editor.view.Menu()->grab().toImage();
+    const QRect large = editor.view.Menu()->actionGeometry(actions[3]);
+    const QRect huge = editor.view.Menu()->actionGeometry(actions[5]);
+    const auto ink = [&](const QRect& r) {
+        return InkOf(menu, TokenRect{r.left() + 4, r.top() + 2, r.left() + r.width() / 3, r.bottom() - 2});
+    };
+    QVERIFY2(ink(huge).lightness() > ink(large).lightness() + 40,
+             qPrintable(ink(huge).name() + " / " + ink(large).name()));
+    // Still choosable.
+    editor.Choose("huge" + hint);
+    QCOMPARE(editor.Text(), QStringLiteral("a huge house"));
+}
+
+void EditorWindowTest::aClickOnAnyWordOfAPhraseOpensItsGroup()
+{
+    CEditorFixture editor("a lot of/many/plenty of", "we have a lot of time");
+    // Its words are coloured as one word with synonyms.
+    const QImage image = editor.view.viewport()->grab().toImage();
+    QStringList hues;
+    for (int i = 0; i < editor.processor.GetTokenCount(); ++i)
+        hues << Hue(InkOf(image, editor.view.RectOf(i)));
+    QCOMPARE(hues, (QStringList{"black", "black", "green", "green", "green", "black"}));
+    editor.Click(3); // "lot"
+    QCOMPARE(editor.MenuTexts(),
+             (QStringList{"Edit this group", "Remove from this group", "-", "plenty of", "many", "a lot of"}));
+    editor.Choose(QStringLiteral("many"));
+    QCOMPARE(editor.processor.ComposeOutput({"", "", ""}, -1, CArticleProcessor::OutputMode::Text),
+             std::string("we have many time"));
 }
 
 QTEST_MAIN(EditorWindowTest)

@@ -96,6 +96,7 @@ private slots:
     void automaticRunEndsWithItsFiguresAndEachRowHoldsItsOwn();
     void spintaxInputsAreExpandedForEveryCopy();
     void spintaxFormatWritesOneFilePerInputAndNoFigures();
+    void fitCheckKeepsOutWhatDoesNotFitTheSentence();
     void inPlaceRunNeverWritesOverAnotherInput();
 
 private:
@@ -127,6 +128,8 @@ void WizardProcessTest::init()
     WriteBytes(m_files.In(QStringLiteral("c.txt")), ARTICLE_C);
     WriteBytes(m_files.Path(QStringLiteral("synonyms.txt")), SYNONYMS);
     DataSection().setValue(QStringLiteral("Data/SynFile"), m_files.Path(QStringLiteral("synonyms.txt")));
+    // These tests are about the run; the fit check has tests of its own.
+    DataSection().setValue(QStringLiteral("Data/FitCheck"), 0);
     ClearHyperlinks();
     m_pPrompts = new CScriptedPrompts;
     m_pWizard = new CMainWizardDlg(*m_pPrompts);
@@ -584,6 +587,31 @@ void WizardProcessTest::spintaxFormatWritesOneFilePerInputAndNoFigures()
         if (row->text().startsWith(QStringLiteral("done")))
             QVERIFY(row->toolTip().isEmpty());
     }
+}
+
+// With "Only replacements that fit the sentence" ticked, the installed
+// model keeps out what does not read: "a big residence" is far less likely
+// than "a big house", "a large house" about as likely.
+void WizardProcessTest::fitCheckKeepsOutWhatDoesNotFitTheSentence()
+{
+    ChooseFolders(*m_pWizard, *m_pPrompts, m_files.In(), m_files.Out());
+    while (m_pWizard->GetPage() < 3)
+        Click(m_pWizard, "nextButton");
+    auto* fitCheck = Find<QCheckBox>(m_pWizard, "fitCheckBox");
+    QVERIFY(fitCheck->isEnabled());
+    QVERIFY(!fitCheck->isChecked()); // as the settings of this test say
+    Click(m_pWizard, "fitCheckBox");
+    QVERIFY(fitCheck->isChecked());
+    Click(m_pWizard, "level2");
+    while (m_pWizard->GetPage() < 7)
+        Click(m_pWizard, "nextButton");
+    Click(m_pWizard, "formatSpintax");
+    Click(m_pWizard, "nextButton");
+    Click(m_pWizard, "processButton");
+    const QByteArray spintax = ReadBytes(m_files.Out(QStringLiteral("a.spintax.txt")));
+    QVERIFY2(spintax.contains("A {big|large|huge} house."), spintax.left(200).constData());
+    QVERIFY(!spintax.contains("residence"));
+    QCOMPARE(DataSection().value(QStringLiteral("Data/FitCheck")).toInt(), 1);
 }
 
 // Far more links in a run than the table of one input needs: every input

@@ -38,6 +38,8 @@ private slots:
     void unchangedListIsNotAskedFor();
     void browsingRemembersTheFolders();
     void spintaxInputIsStoredAndRestored();
+    void fitCheckIsTickedByDefaultAndRemembered();
+    void aModelThatCannotBeLoadedTurnsTheFitCheckOffAndSaysWhyOnce();
 
 private:
     std::unique_ptr<CMainWizardDlg> Start();
@@ -459,6 +461,49 @@ void WizardSettingsTest::spintaxInputIsStoredAndRestored()
     QCOMPARE(Stored("SpintaxIn").toInt(), 0);
     next.reset();
     QVERIFY(!Find<QCheckBox>(Start().get(), "spintaxInput")->isChecked());
+}
+
+void WizardSettingsTest::fitCheckIsTickedByDefaultAndRemembered()
+{
+    auto wizard = Start();
+    GoTo(*wizard, 3);
+    auto* box = Find<QCheckBox>(wizard.get(), "fitCheckBox");
+    QVERIFY(box->isEnabled());
+    QVERIFY(box->isChecked());
+    QVERIFY(!box->toolTip().isEmpty());
+    Click(wizard.get(), "fitCheckBox");
+    GoToSummaryAndProcess(*wizard);
+    QCOMPARE(Stored("FitCheck").toInt(), 0);
+    wizard.reset();
+
+    auto next = Start();
+    QVERIFY(!Find<QCheckBox>(next.get(), "fitCheckBox")->isChecked());
+}
+
+void WizardSettingsTest::aModelThatCannotBeLoadedTurnsTheFitCheckOffAndSaysWhyOnce()
+{
+    const QString missing = m_files.filePath(QStringLiteral("no-such-model.lm.bin"));
+    DataSection().setValue(QStringLiteral("Data/LanguageModel"), missing);
+    DataSection().setValue(QStringLiteral("Data/FitCheck"), 1);
+    const qsizetype messagesBefore = m_prompts.messages.size();
+    auto wizard = Start();
+    GoTo(*wizard, 3);
+    auto* box = Find<QCheckBox>(wizard.get(), "fitCheckBox");
+    QVERIFY(!box->isEnabled());
+    QVERIFY(!box->isChecked());
+    QVERIFY2(box->toolTip().contains(missing) && box->toolTip().contains(QStringLiteral("No such file or directory")),
+             qPrintable(box->toolTip()));
+    QCOMPARE(m_prompts.messages.size(), messagesBefore + 1);
+    QVERIFY(m_prompts.messages.last().contains(missing));
+    // Back and forth: it is said once.
+    Click(wizard.get(), "backButton");
+    Click(wizard.get(), "nextButton");
+    QCOMPARE(m_prompts.messages.size(), messagesBefore + 1);
+    // The run goes on without the check, and the user's choice is kept for
+    // when the model is there again.
+    GoToSummaryAndProcess(*wizard);
+    QCOMPARE(Stored("FitCheck").toInt(), 1);
+    DataSection().remove(QStringLiteral("Data/LanguageModel"));
 }
 
 QTEST_MAIN(WizardSettingsTest)
