@@ -23,3 +23,15 @@ inline std::string ToLowerAscii(std::string_view text)
         c = ToLowerAscii(c);
     return lowered;
 }
+
+// Equal but for the letter case of A-Z.
+inline bool EqualIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (ToLowerAscii(a[i]) != ToLowerAscii(b[i]))
+            return false;
+    }
+    return true;
+}

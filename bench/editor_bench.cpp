@@ -11,8 +11,13 @@
 //   repaint   a plain repaint from the stored rectangles
 //   scroll    a jump to the end of the article and its repaint
 //   click     finding the token under a click at the article's end
+//   pop-up    a click on a word with synonyms at the article's end and its
+//             pop-up built and opened, every member judged by the fit check
+//             (the installed language model)
 #include "editor/EditorWindow.h"
 #include "engine/ArticleProcessor.h"
+#include "fit/FitCheck.h"
+#include "fit/SphinxLanguageModel.h"
 #include "synonyms/SynonymList.h"
 #include "text/ExceptionList.h"
 
@@ -20,6 +25,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMenu>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -122,6 +128,27 @@ int main(int argc, char* argv[])
     std::printf("click    %8.3f ms\n", MedianMs(runs, [&] {
                     view.ClearSelection();
                     view.HitTest(QPoint(end.left + 1, end.top + 1));
+                }));
+
+    const auto loaded = CSphinxLanguageModel::Load(CSphinxLanguageModel::DEFAULT_PATH);
+    if (!loaded.model) {
+        std::fprintf(stderr, "no language model: %s\n", loaded.reason.c_str());
+        return 1;
+    }
+    const CFitCheck check(*loaded.model, CFitCheck::DEFAULT_MARGIN);
+    processor.SetFitCheck(&check);
+    int lastWord = lastToken;
+    while (lastWord > 0 && !processor.GetToken(lastWord)->HasSynonyms())
+        --lastWord;
+    const TokenRect last = view.RectOf(lastWord);
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+    std::printf("pop-up   %8.2f ms\n", MedianMs(runs, [&] {
+                    view.ClearSelection();
+                    view.HitTest(QPoint(last.left + 1, last.top + 1));
+                    view.ShowWordMenu();
+                    QApplication::processEvents();
+                    if (view.Menu())
+                        view.Menu()->close();
                 }));
     return 0;
 }

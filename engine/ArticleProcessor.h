@@ -172,9 +172,10 @@ public:
 private:
     static bool IsCapitalisedInSentence(const CWordToken& word, const CWordToken* before);
     bool IsJoinedAt(int i) const;
-    // Marks each word token as capitalised in its sentence, joined or
-    // ignored, and forgets phrases found before.
-    void MarkWords();
+    // Marks word token i as capitalised in its sentence, joined or ignored
+    // (before: the nearest token before it that is not a symbol), forgets a
+    // phrase found there before, and gives its text lower-cased and hashed.
+    void MarkWord(int i, const CWordToken* before, std::string& lowered, std::uint32_t& hash);
     // The tokens from `first` on that form the longest phrase of the list
     // (2 or more), its groups recorded on the first; 1 when none does.
     int MatchPhrase(int first, int longest);

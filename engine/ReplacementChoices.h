@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,41 +18,47 @@ class CSynonymList;
 class CReplacementChoices
 {
 public:
-    explicit CReplacementChoices(const CSynonymList* synonyms);
+    explicit CReplacementChoices(CSynonymList* synonyms);
 
     // Not owned; null: every member fits.
     void SetFitCheck(const CFitCheck* check) { m_pFitCheck = check; }
     const CFitCheck* GetFitCheck() const { return m_pFitCheck; }
 
     // Forgets every verdict: the article's candidates (first tokens of its
-    // replaceable words and phrases, ascending) are these now.
-    void Reset(const std::vector<int>& candidates);
+    // replaceable words and phrases, ascending) are these now, their groups
+    // as the list holds them now.
+    void Reset(const CArticleText& article, const std::vector<int>& candidates);
 
     // Whether candidate k (its place among the candidates) has a member
     // that fits; judges members only until one does.
     bool CanChange(const CArticleText& article, std::size_t k);
-    // The members of candidate k that fit, in the group's order; valid until
-    // the list changes.
-    std::vector<std::string_view> Fitting(const CArticleText& article, std::size_t k);
+    // One of the members of candidate k that fit, drawn with its group's
+    // generator; empty when none does. Valid until the list changes.
+    std::string_view DrawFitting(const CArticleText& article, std::size_t k);
 
-    // The word at token changed: the verdicts of its sentence are given
+    // The word at token changed: the verdicts it may have changed are given
     // again when next asked for.
     void Changed(const CArticleText& article, int token);
 
 private:
-    enum Verdict : signed char { NOT_JUDGED = -1, DOES_NOT_FIT = 0, FITS = 1 };
-    struct Choices
+    enum Verdict : std::int8_t { NOT_JUDGED, DOES_NOT_FIT, FITS, ITSELF };
+    // A candidate's group's members, and where their verdicts start.
+    struct Slot
     {
-        bool known = false; // others and verdicts are for the text as it stands
-        std::vector<std::string_view> others;
-        std::vector<Verdict> verdicts;
+        const std::vector<std::string>* members = nullptr;
+        std::uint32_t first = 0;
+        bool known = false; // the verdicts are for the text as it stands
     };
 
-    Choices& Prepared(const CArticleText& article, std::size_t k);
+    // Marks the member that is the word as it stands, and forgets the
+    // others' verdicts, unless they are known.
+    void Prepare(const CArticleText& article, std::size_t k);
     bool Fits(const CArticleText& article, std::size_t k, std::size_t member);
 
-    const CSynonymList* m_pSynonyms;
+    CSynonymList* m_pSynonyms;
     const CFitCheck* m_pFitCheck = nullptr;
     std::vector<int> m_candidates;
-    std::vector<Choices> m_choices;
+    std::vector<Slot> m_slots;
+    std::vector<Verdict> m_verdicts; // all candidates' members, one after another
+    std::string m_strPhrase;        // scratch: a phrase as it stands
 };

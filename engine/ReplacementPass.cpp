@@ -9,6 +9,7 @@
 #include "text/IndefiniteArticle.h"
 #include "text/SpintaxText.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -20,37 +21,30 @@ bool IsPlainWord(const CWordToken& token)
     return token.GetKind() == TOKEN_WORD && !token.IsLink();
 }
 
-std::string LoweredText(const CWordToken& token)
+// Appends the token's text, lower-cased, to out.
+void AppendLowered(const CWordToken& token, std::string& out)
 {
-    std::string lowered(token.GetText());
-    for (char& c : lowered)
-        c = ToLowerAscii(c);
-    return lowered;
+    const std::size_t start = out.size();
+    out.append(token.GetText());
+    for (std::size_t i = start; i < out.size(); ++i)
+        out[i] = ToLowerAscii(out[i]);
 }
 
 } // namespace
 
-void CArticleProcessor::MarkWords()
+void CArticleProcessor::MarkWord(int i, const CWordToken* before, std::string& lowered, std::uint32_t& hash)
 {
-    const std::span<CWordToken> tokens = MutableTokens();
-    const CWordToken* lastNonSymbol = nullptr;
-    std::string lowered;
-    for (int i = 0; i < static_cast<int>(tokens.size()); ++i) {
-        CWordToken& token = tokens[static_cast<std::size_t>(i)];
-        const CWordToken* before = lastNonSymbol;
-        if (token.GetKind() != TOKEN_SYMBOL)
-            lastNonSymbol = &token;
-        if (!IsPlainWord(token))
-            continue;
-        token.SetPhraseTokens(1);
-        token.SetPhraseTail(false);
-        token.SetCapitalisedInSentence(IsCapitalisedInSentence(token, before));
-        token.SetJoined(IsJoinedAt(i));
-        if (m_pIgnoreList) {
-            lowered = LoweredText(token);
-            m_pIgnoreList->MarkToken(token, lowered, CWordIndex::Hash(lowered));
-        }
-    }
+    CWordToken& token = *GetToken(i);
+    token.SetPhraseTokens(1);
+    token.SetPhraseTail(false);
+    token.SetCapitalisedInSentence(IsCapitalisedInSentence(token, before));
+    token.SetJoined(IsJoinedAt(i));
+    // Both lists look the word up lower-cased: lower and hash it once.
+    lowered.clear();
+    AppendLowered(token, lowered);
+    hash = CWordIndex::Hash(lowered);
+    if (m_pIgnoreList)
+        m_pIgnoreList->MarkToken(token, lowered, hash);
 }
 
 int CArticleProcessor::MatchPhrase(int first, int longest)
@@ -64,15 +58,33 @@ int CArticleProcessor::MatchPhrase(int first, int longest)
             break;
         ++available;
     }
+    if (available < 2)
+        return 1;
+    // The words joined by spaces, and where the key of each length ends;
+    // most first two words begin no phrase, and the search stops there.
+    std::string key;
+    std::array<std::size_t, 16> ends{};
+    available = std::min<int>(available, static_cast<int>(ends.size()));
+    for (int k = 0; k < available; ++k) {
+        if (k > 0)
+            key += ' ';
+        AppendLowered(tokens[static_cast<std::size_t>(first + k)], key);
+        ends[static_cast<std::size_t>(k)] = key.size();
+        if (k == 1 && !m_pSynonyms->StartsPhrase(key, CWordIndex::Hash(key)))
+            return 1;
+    }
     for (int length = available; length >= 2; --length) {
-        std::string key = LoweredText(tokens[static_cast<std::size_t>(first)]);
-        for (int k = 1; k < length; ++k)
-            key += " " + LoweredText(tokens[static_cast<std::size_t>(first + k)]);
-        CWordToken& head = tokens[static_cast<std::size_t>(first)];
-        if (m_pSynonyms->CollectGroups(head, key, CWordIndex::Hash(key)) == 0)
+        const std::string_view phrase(key.data(), ends[static_cast<std::size_t>(length) - 1]);
+        const std::uint32_t hash = CWordIndex::Hash(phrase);
+        if (!m_pSynonyms->Knows(phrase, hash))
             continue;
+        CWordToken& head = tokens[static_cast<std::size_t>(first)];
+        m_pSynonyms->CollectGroups(head, phrase, hash);
         head.SetPhraseTokens(length);
+        std::string tailLowered;
+        std::uint32_t tailHash = 0;
         for (int k = 1; k < length; ++k) {
+            MarkWord(first + k, &tokens[static_cast<std::size_t>(first + k - 1)], tailLowered, tailHash);
             CWordToken& tail = tokens[static_cast<std::size_t>(first + k)];
             tail.SetPhraseTail(true);
             tail.ClearGroups();
@@ -91,28 +103,32 @@ int CArticleProcessor::BuildCandidates()
     const std::span<CWordToken> tokens = MutableTokens();
     if (tokens.empty())
         return 0;
-    MarkWords();
     const int longest = m_pSynonyms ? m_pSynonyms->GetLongestPhrase() : 1;
     std::string lowered;
+    std::uint32_t hash = 0;
+    const CWordToken* lastNonSymbol = nullptr;
     for (int i = 0; i < static_cast<int>(tokens.size()); ++i) {
         CWordToken& token = tokens[static_cast<std::size_t>(i)];
+        const CWordToken* before = lastNonSymbol;
+        if (token.GetKind() != TOKEN_SYMBOL)
+            lastNonSymbol = &token;
         if (!IsPlainWord(token))
             continue;
+        MarkWord(i, before, lowered, hash);
         if (!m_pSynonyms || token.GetText().empty()) {
             token.ClearGroups();
             continue;
         }
-        lowered = LoweredText(token);
-        const std::uint32_t hash = CWordIndex::Hash(lowered);
         const int span = longest > 1 && m_pSynonyms->StartsPhrase(lowered, hash) ? MatchPhrase(i, longest) : 1;
         if (span > 1) {
             m_candidates.push_back(i);
             i += span - 1;
+            lastNonSymbol = &tokens[static_cast<std::size_t>(i)];
         } else if (m_pSynonyms->CollectGroups(token, lowered, hash) >= 1) {
             m_candidates.push_back(i);
         }
     }
-    m_choices.Reset(m_candidates);
+    m_choices.Reset(*this, m_candidates);
     return m_candidates.empty() ? 0 : 1;
 }
 
@@ -194,11 +210,10 @@ int CArticleProcessor::ReplaceFromPool(std::vector<std::size_t> pool, int attemp
         const auto drawn = static_cast<std::size_t>(m_random.RandomIndex(static_cast<int>(left)));
         const std::size_t k = pool[drawn];
         pool[drawn] = pool[left - 1];
-        const std::vector<std::string_view> fitting = m_choices.Fitting(*this, k);
-        if (fitting.empty())
+        const std::string_view member = m_choices.DrawFitting(*this, k);
+        if (member.empty())
             continue;
-        const int index = m_candidates[k];
-        ReplaceWord(index, m_pSynonyms->DrawFor(*GetToken(index), fitting));
+        ReplaceWord(m_candidates[k], member);
         ++replaced;
     }
     return replaced;

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string_view>
-#include <vector>
 
 class CArticleText;
 class ILanguageModel;
@@ -38,19 +37,6 @@ public:
     bool Fits(const CArticleText& article, int first, int count, std::string_view replacement) const;
 
 private:
-    // Appends the model's numbers of the words of text (split at spaces,
-    // lower-cased). False when the model does not know one of them.
-    bool AppendWords(std::string_view text, std::vector<int>& ids) const;
-    // Up to order - 1 words before token `before` (exclusive), nearest last,
-    // led by the sentence start when the sentence begins within reach.
-    std::vector<int> WordsBefore(const CArticleText& article, int before) const;
-    // Up to order - 1 words from token `from` on, closed by the sentence end
-    // when the sentence ends within reach.
-    std::vector<int> WordsAfter(const CArticleText& article, int from) const;
-    // The log10 probability of words[from..] after the words before them.
-    double Score(const std::vector<int>& words, std::size_t from) const;
-
     const ILanguageModel& m_model;
     double m_margin;
-    int m_nContext; // order - 1
 };

@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 
 # fonts-urw-base35 maps "Courier" to a real font, as on a desktop: the tests
 # must pass with it as well as without it.
-packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev fonts-dejavu-core fonts-urw-base35
+packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev fonts-dejavu-core fonts-urw-base35
+          libsphinxbase-dev pocketsphinx-en-us
           dpkg-dev desktop-file-utils appstream groff-base)
 missing=()
 for p in "${packages[@]}"; do

@@ -168,6 +168,9 @@ const CWordIndex& CSynonymList::Index() const
                 m_nLongestPhrase = std::max(m_nLongestPhrase, static_cast<int>(std::count(member.begin(), member.end(), ' ')) + 1);
                 if (starts.insert(member.substr(0, space)).second)
                     m_phraseStarts.Add(member.substr(0, space), 0);
+                const std::string_view firstTwo = member.substr(0, member.find(' ', space + 1));
+                if (starts.insert(firstTwo).second)
+                    m_phraseStarts.Add(firstTwo, 0);
             }
         }
         m_index.Build();
@@ -235,27 +238,31 @@ std::vector<std::string_view> CSynonymList::OtherMembers(const CWordToken& token
     const int position = PickGroupOf(token);
     if (position == -1)
         return others;
-    const std::string own = ToLowerAscii(asItStands);
     for (const std::string& member : m_synonymGroups[static_cast<std::size_t>(position)]->GetMembers()) {
-        if (member.size() != own.size() || ToLowerAscii(member) != own)
+        if (!EqualIgnoringCase(member, asItStands))
             others.push_back(member);
     }
     return others;
 }
 
-std::string_view CSynonymList::DrawFor(const CWordToken& token, std::span<const std::string_view> choices)
+const CSynonymGroup* CSynonymList::GetPickGroup(const CWordToken& token) const
 {
     const int position = PickGroupOf(token);
-    if (choices.size() == 1 || position == -1)
-        return choices.front();
-    CRandomGenerator& random = m_synonymGroups[static_cast<std::size_t>(position)]->Random();
-    return choices[static_cast<std::size_t>(random.RandomIndex(static_cast<int>(choices.size())))];
+    return position == -1 ? nullptr : m_synonymGroups[static_cast<std::size_t>(position)].get();
+}
+
+int CSynonymList::DrawIndexFor(const CWordToken& token, int count)
+{
+    const int position = PickGroupOf(token);
+    if (count <= 1 || position == -1)
+        return 0;
+    return m_synonymGroups[static_cast<std::size_t>(position)]->Random().RandomIndex(count);
 }
 
 std::string_view CSynonymList::PickSynonym(const CWordToken& token)
 {
     const std::vector<std::string_view> others = OtherMembers(token);
-    return others.empty() ? token.GetText() : DrawFor(token, others);
+    return others.empty() ? token.GetText() : others[static_cast<std::size_t>(DrawIndexFor(token, static_cast<int>(others.size())))];
 }
 
 GroupMenu CSynonymList::GetGroupMenu(int position, int slot) const

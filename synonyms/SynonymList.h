@@ -62,9 +62,12 @@ public:
     // The same for a token whose text the caller has lowered and hashed
     // (CWordIndex::Hash) already.
     int CollectGroups(CWordToken& token, std::string_view lowered, std::uint32_t hash) const;
+    // Whether a member is this lower-case text (hashed with CWordIndex::Hash).
+    bool Knows(std::string_view lowered, std::uint32_t hash) const { return !Index().Find(lowered, hash).empty(); }
     // Whether some member of two or more words begins with this lower-case
-    // word, and how many words the longest member has: a text is searched
-    // for phrases only where one may begin.
+    // word, or these two words separated by a space, and how many words the
+    // longest member has: a text is searched for phrases only where one may
+    // begin.
     bool StartsPhrase(std::string_view lowered, std::uint32_t hash) const;
     int GetLongestPhrase() const;
 
@@ -74,9 +77,10 @@ public:
     // default), in the group's order; valid until the list changes.
     std::vector<std::string_view> OtherMembers(const CWordToken& token) const;
     std::vector<std::string_view> OtherMembers(const CWordToken& token, std::string_view asItStands) const;
-    // One of choices (not empty), drawn with the generator of the group
-    // OtherMembers takes them from.
-    std::string_view DrawFor(const CWordToken& token, std::span<const std::string_view> choices);
+    // The group OtherMembers takes a token's members from, or null.
+    const CSynonymGroup* GetPickGroup(const CWordToken& token) const;
+    // A number 0..count-1 drawn with that group's generator (0 without one).
+    int DrawIndexFor(const CWordToken& token, int count);
     // A replacement for a token that CollectGroups gave at least one group:
     // one of its OtherMembers, or its own text when it has none.
     std::string_view PickSynonym(const CWordToken& token);
@@ -103,7 +107,7 @@ private:
     void Parse(std::string_view data);
     void MarkChanged();
     const CWordIndex& Index() const;
-    // The group a token's replacements come from, or -1.
+    // The position of the group a token's replacements come from, or -1.
     int PickGroupOf(const CWordToken& token) const;
 
     std::vector<std::unique_ptr<CSynonymGroup>> m_synonymGroups;
@@ -115,7 +119,8 @@ private:
     // plus 1 when the member is the group's head word. Built on the first
     // lookup after a change, so a lookup does not scan the groups.
     mutable CWordIndex m_index;
-    // The first words of the members of two or more words, built with it.
+    // The first word and the first two words of the members of two or more
+    // words, built with it.
     mutable CWordIndex m_phraseStarts;
     mutable int m_nLongestPhrase = 1;
     mutable bool m_bIndexValid = false;

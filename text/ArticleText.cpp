@@ -133,16 +133,6 @@ void CArticleText::Clear()
     m_nTextLength = 0;
 }
 
-CWordToken* CArticleText::GetToken(int i)
-{
-    return (i >= 0 && i < m_nTokenCount) ? &m_tokens[static_cast<std::size_t>(i)] : nullptr;
-}
-
-const CWordToken* CArticleText::GetToken(int i) const
-{
-    return (i >= 0 && i < m_nTokenCount) ? &m_tokens[static_cast<std::size_t>(i)] : nullptr;
-}
-
 std::string CArticleText::JoinedText(int first, int count) const
 {
     std::string joined;

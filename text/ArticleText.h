@@ -30,8 +30,15 @@ public:
     // About the length of the rejoined text: every token's text, plus a
     // space before each word or symbol that does not touch the one before.
     std::int64_t GetTextLength() const { return m_nTextLength; }
-    CWordToken* GetToken(int i);
-    const CWordToken* GetToken(int i) const;
+    // Token i, or null outside the article.
+    CWordToken* GetToken(int i)
+    {
+        return (i >= 0 && i < m_nTokenCount) ? &m_tokens[static_cast<std::size_t>(i)] : nullptr;
+    }
+    const CWordToken* GetToken(int i) const
+    {
+        return (i >= 0 && i < m_nTokenCount) ? &m_tokens[static_cast<std::size_t>(i)] : nullptr;
+    }
     // The texts of tokens [first, first + count) that are not empty,
     // separated by single spaces: a word or phrase as it stands.
     std::string JoinedText(int first, int count) const;

@@ -5,10 +5,12 @@
 // arguments ask for a run, it runs over a tiny folder of two articles into
 // a scratch folder: the paths given are replaced by those (the fuzzer must
 // not read or write where it likes), and a synonym file asked for by a
-// small one of the harness's. A run lists both inputs and ends with status
-// 0 or 1.
+// small one of the harness's, as is the language model of the fit check (a
+// tiny one: the installed model takes a fifth of a second to read). A run
+// lists both inputs and ends with status 0 or 1.
 #include "cli/BatchRun.h"
 #include "cli/CommandLine.h"
+#include "fit/TinyModel.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -32,6 +34,7 @@ struct Fixture
     std::string input;
     std::string output;
     std::string synonyms;
+    std::string model;
 };
 
 void WriteFile(const fs::path& path, const std::string& bytes)
@@ -52,6 +55,8 @@ const Fixture& Files()
         WriteFile(made.root / "in" / "B.TXT", "Plain Title\nquick\rbig\r\n");
         made.synonyms = (made.root / "list.txt").string();
         WriteFile(made.synonyms, "quick/fast/rapid\r\nbig/large/huge\nhappy/glad\rgarden/yard\r\n");
+        made.model = (made.root / "tiny.arpa").string();
+        WriteFile(made.model, TinyArpaText());
         made.input = (made.root / "in").string();
         made.output = (made.root / "out").string();
         return made;
@@ -106,6 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.outputDir = Files().output;
     if (!options.synonymFile.empty())
         options.synonymFile = Files().synonyms;
+    options.languageModel = Files().model;
     if (!options.seed)
         options.seed = 1; // the same input gives the same run
     std::ostringstream out, err;

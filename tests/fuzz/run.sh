@@ -17,7 +17,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${1:-60}
 build=${2:-build-fuzz}
-harnesses=(SynonymFileFuzzer ArticlePipelineFuzzer CommandLineFuzzer)
+harnesses=(SynonymFileFuzzer ArticlePipelineFuzzer CommandLineFuzzer LanguageModelFuzzer)
 if (($# > 2)); then
   harnesses=("${@:3}")
 fi
