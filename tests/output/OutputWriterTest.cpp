@@ -30,6 +30,19 @@ protected:
     TempFolder folder;
 };
 
+// The anchor a page shows for link.
+std::string AnchorOf(const std::string& link, const std::string& target = "")
+{
+    return "<a href=\"" + (target.empty() ? link : target) + "\" target=\"_blank\">" + link + "</a>";
+}
+
+// What a page holds between <body> and </body>.
+std::string BodyOf(const std::string& page)
+{
+    const auto begin = page.find("<body>") + 6;
+    return page.substr(begin, page.rfind("</body>") - begin);
+}
+
 } // namespace
 
 // Input article + inserts + header placement -> the exact output file.
@@ -68,12 +81,14 @@ TEST_F(OutputWriterTest, TitleAndHeaderEdgeCases)
         bool html;
         std::string expected;
     } cases[] = {
-        {"no line break: header below title never placed, heading never closed", "Only a title", {"H", "", ""}, 1,
-         true, "<html><head></head><body><h2> Only a title</body></html>"},
+        {"no line break: header below title never placed", "Only a title", {"H", "", ""}, 1, true,
+         "<html><head></head><body><h2> Only a title</h2></body></html>"},
         {"leading empty line gives an empty heading", "\r\nText.", {"", "", ""}, 0, true,
-         "<html><head></head><body><h2></h2> Text.</body></html>"},
+         "<html><head></head><body><h2></h2><p> Text.</p></body></html>"},
         {"title ending in a sentence end", "Why Now?\r\nBecause.", {"H", "", ""}, 1, true,
-         "<html><head></head><body><h2> Why Now?</h2><p>H Because.</body></html>"},
+         "<html><head></head><body><h2> Why Now?</h2>H<p> Because.</p></body></html>"},
+        {"title without a sentence end", "Why Now\r\nBecause", {"H", "", ""}, 1, true,
+         "<html><head></head><body><h2> Why Now</h2>H<p> Because</p></body></html>"},
         {"text mode never writes heading tags", "A <p>\r\nB", {"", "", ""}, 0, false, "A <p>\r\nB"},
         {"line breaks right after an insert add no CR LF", "One. Two.\r\n\r\nThree.", {"", "", "", "X"}, 0, false,
          "One. Two.\r\n\r\nX\r\n\r\nThree."},
@@ -83,6 +98,35 @@ TEST_F(OutputWriterTest, TitleAndHeaderEdgeCases)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Compose(c.article, c.inserts, c.headerLine, c.html), c.expected) << c.name;
+}
+
+// Every line that holds text is one block of the page, whatever it ends
+// with; empty lines add nothing.
+TEST_F(OutputWriterTest, EveryLineWithTextIsOneParagraph)
+{
+    const std::string article = "Our Summer Fair\r\n"
+                                "\r\n"
+                                "Dear Parents and Carers,\r\n"
+                                "The fair is on Saturday.\r\n"
+                                "What to bring\r\n"
+                                "- a hat\r\n"
+                                "\xE2\x80\xA2 some water\r\n"
+                                "She said: \"See you there.\"\r\n"
+                                "(Parking is limited)\r\n"
+                                "Details: http://school.example/fair\r\n"
+                                "\r\n"
+                                "Thank you";
+    EXPECT_EQ(BodyOf(Compose(article, {"", "", ""}, 0, true)),
+              "<h2> Our Summer Fair</h2>"
+              "<p> Dear Parents and Carers,</p>"
+              "<p> The fair is on Saturday.</p>"
+              "<p> What to bring</p>"
+              "<p> - a hat</p>"
+              "<p> \xE2\x80\xA2 some water</p>"
+              "<p> She said: \"See you there.\"</p>"
+              "<p> (Parking is limited)</p>"
+              "<p> Details: " + AnchorOf("http://school.example/fair") + "</p>"
+              "<p> Thank you</p>");
 }
 
 // An article full of everyday text: at level 0 the text output is the
@@ -126,8 +170,9 @@ TEST_F(OutputWriterTest, TextOutputNormalisesSpacesAndLineEnds)
 
 TEST_F(OutputWriterTest, TouchingTokensStayTogetherAroundInserts)
 {
-    EXPECT_EQ(Compose("One.Two", {"", "", "", "B"}, 0, true), "<html><head></head><body><h2> One.<p>B</p>Two</body></html>");
-    EXPECT_EQ(Compose("Title\r\n-x", {"H", "", ""}, 1, true), "<html><head></head><body><h2> Title</h2>H -x</body></html>");
+    EXPECT_EQ(Compose("One.Two", {"", "", "", "B"}, 0, true),
+              "<html><head></head><body><h2> One.</h2><p>B</p><h2>Two</h2></body></html>");
+    EXPECT_EQ(Compose("Title\r\n-x", {"H", "", ""}, 1, true), "<html><head></head><body><h2> Title</h2>H<p> -x</p></body></html>");
 }
 
 // Pages that hold UTF-8 beyond ASCII declare it; everything else keeps
@@ -165,8 +210,10 @@ TEST_F(OutputWriterTest, TextBlocksFollowSentenceEndsAtTheirSteps)
         article += "w w w w. ";
     ASSERT_EQ(article.size(), 54u);
     const std::string out = Compose(article, {"", "", "", "B1", "B2", "B3"}, 0, true);
-    EXPECT_EQ(out, "<html><head></head><body><h2> w w w w. w w w w. w w w w.<p>B1</p> w w w w. w w w w.<p>B2</p>"
-                   " w w w w.<p>B3</p></body></html>");
+    // A line split by a block goes on in a block of the same kind: here the
+    // title's heading.
+    EXPECT_EQ(out, "<html><head></head><body><h2> w w w w. w w w w. w w w w.</h2><p>B1</p><h2> w w w w. w w w w.</h2>"
+                   "<p>B2</p><h2> w w w w.</h2><p>B3</p></body></html>");
 }
 
 TEST_F(OutputWriterTest, EveryBlockAppearsOnceInOrder)
@@ -181,7 +228,7 @@ TEST_F(OutputWriterTest, EveryBlockAppearsOnceInOrder)
 
     // An article without a single sentence end still gets all its blocks.
     const std::string html = Compose("no sentence end here", {"", "", "", "B1", "B2", "B3"}, 0, true);
-    EXPECT_EQ(html, "<html><head></head><body><h2> no sentence end here<p>B1</p><p>B2</p><p>B3</p></body></html>");
+    EXPECT_EQ(html, "<html><head></head><body><h2> no sentence end here</h2><p>B1</p><p>B2</p><p>B3</p></body></html>");
 }
 
 TEST_F(OutputWriterTest, LinksArePutBack)
@@ -190,7 +237,7 @@ TEST_F(OutputWriterTest, LinksArePutBack)
     EXPECT_EQ(Compose("Last http://end.example", {"", "", ""}, 0, false), "Last http://end.example");
     EXPECT_EQ(Compose("See http://a.example/x.", {"", "", ""}, 0, true),
               "<html><head></head><body><h2> See <a href=\"http://a.example/x.\" target=\"_blank\">"
-              "http://a.example/x.</a></body></html>");
+              "http://a.example/x.</a></h2></body></html>");
 }
 
 // Only the links the protection found are put back: text that looks like
@@ -233,7 +280,7 @@ TEST_F(OutputWriterTest, LinkInsideALinkIsPutBackWhole)
     ClearHyperlinks();
     EXPECT_EQ(Compose("https://a/http://b", {"", "", ""}, 0, true),
               "<html><head></head><body><h2> <a href=\"https://a/http://b\" target=\"_blank\">https://a/http://b</a>"
-              "</body></html>");
+              "</h2></body></html>");
 }
 
 TEST_F(OutputWriterTest, WwwLinksGetAnAddressInPages)
@@ -241,7 +288,7 @@ TEST_F(OutputWriterTest, WwwLinksGetAnAddressInPages)
     EXPECT_EQ(Compose("Go to www.example.com/a now", {"", "", ""}, 0, false), "Go to www.example.com/a now");
     EXPECT_EQ(Compose("Go to www.example.com/a now", {"", "", ""}, 0, true),
               "<html><head></head><body><h2> Go to <a href=\"http://www.example.com/a\" target=\"_blank\">"
-              "www.example.com/a</a> now</body></html>");
+              "www.example.com/a</a> now</h2></body></html>");
 }
 
 // An anchor the article holds keeps its link as the attribute's value and
@@ -251,20 +298,20 @@ TEST_F(OutputWriterTest, AnAnchorInTheArticleSurvives)
     const std::string anchor = "<a href=\"http://x.example/\">x</a>";
     EXPECT_EQ(Compose("See " + anchor + " now.", {"", "", ""}, 0, false), "See " + anchor + " now.");
     EXPECT_EQ(Compose("See " + anchor + " now.", {"", "", ""}, 0, true),
-              "<html><head></head><body><h2> See " + anchor + " now.</body></html>");
+              "<html><head></head><body><h2> See " + anchor + " now.</h2></body></html>");
     const std::string image = "<img src='http://x.example/a.png'>";
-    EXPECT_EQ(Compose(image, {"", "", ""}, 0, true), "<html><head></head><body><h2> " + image + "</body></html>");
+    EXPECT_EQ(Compose(image, {"", "", ""}, 0, true), "<html><head></head><body><h2> " + image + "</h2></body></html>");
     // A link after "=" alone is text, not an attribute value.
     EXPECT_EQ(Compose("a=http://x.example", {"", "", ""}, 0, true),
               "<html><head></head><body><h2> a=<a href=\"http://x.example\" target=\"_blank\">http://x.example</a>"
-              "</body></html>");
+              "</h2></body></html>");
 }
 
 TEST_F(OutputWriterTest, LinkTextIsEscapedInPages)
 {
     const std::string out = Compose("http://x.example/?a=1&b=2", {"", "", ""}, 0, true);
     EXPECT_EQ(out, "<html><head></head><body><h2> <a href=\"http://x.example/?a=1&amp;b=2\" target=\"_blank\">"
-                   "http://x.example/?a=1&amp;b=2</a></body></html>");
+                   "http://x.example/?a=1&amp;b=2</a></h2></body></html>");
 }
 
 TEST_F(OutputWriterTest, ModeFollowsTheNameEnding)
