@@ -2,6 +2,7 @@
 
 #include "text/HyperlinkTable.h"
 
+#include <cstddef>
 #include <string>
 
 namespace LinkFinder {
@@ -13,11 +14,48 @@ bool IsLinkByte(char c)
     return byte >= 0x21 && byte <= 0x7F && c != '<' && c != '>' && c != ',' && c != '"';
 }
 
-std::size_t LinkEnd(std::string_view text, std::size_t begin)
+// Punctuation that ends a sentence or a clause, written right after a
+// link ("see http://example.com/a."), is the sentence's, not the link's.
+bool IsTrailingPunctuation(char c)
 {
+    return c == '.' || c == ',' || c == ';' || c == ':' || c == '!' || c == '?';
+}
+
+// Opening minus closing brackets of each kind in a link. A closing bracket
+// at the end of a link belongs to it only when the link opens one as well
+// ("http://example.com/a_(b)"); otherwise it closes the text's own bracket
+// ("(see http://example.com/a)").
+struct BracketBalance
+{
+    std::ptrdiff_t round = 0;
+    std::ptrdiff_t square = 0;
+
+    // sign 1 counts c in, -1 counts it out again.
+    void Count(char c, int sign)
+    {
+        round += sign * ((c == '(' ? 1 : 0) - (c == ')' ? 1 : 0));
+        square += sign * ((c == '[' ? 1 : 0) - (c == ']' ? 1 : 0));
+    }
+
+    bool ClosesUnopened(char last) const { return (last == ')' && round < 0) || (last == ']' && square < 0); }
+};
+
+// Where the link that starts at begin ends: at the first byte that cannot
+// belong to a link, less the punctuation and unpaired closing brackets that
+// end it; never inside its prefix.
+std::size_t LinkEnd(std::string_view text, std::size_t begin, std::size_t prefixLength)
+{
+    BracketBalance balance;
     std::size_t end = begin;
-    while (end < text.size() && IsLinkByte(text[end]))
-        ++end;
+    for (; end < text.size() && IsLinkByte(text[end]); ++end)
+        balance.Count(text[end], 1);
+    while (end > begin + prefixLength) {
+        const char last = text[end - 1];
+        if (!IsTrailingPunctuation(last) && !balance.ClosesUnopened(last))
+            break;
+        balance.Count(last, -1);
+        --end;
+    }
     return end;
 }
 
@@ -54,7 +92,7 @@ std::vector<LinkSpan> FindLinks(std::string_view text, std::string_view prefix, 
         }
         if (g_hyperlinks.IsFull())
             break;
-        const std::size_t end = LinkEnd(text, pos);
+        const std::size_t end = LinkEnd(text, pos, prefix.size());
         found.push_back({pos, end, g_hyperlinks.Add(std::string(text.substr(pos, end - pos)))});
         pos = end;
     }

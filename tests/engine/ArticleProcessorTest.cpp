@@ -142,8 +142,8 @@ TEST_F(ArticleProcessorTest, LinksBecomePlaceholders)
     EXPECT_EQ(TokensOf("http://a/b<br>"), (Tokens{{"HYPERLINK00000001", W}, {"<br>", W}}));
     EXPECT_EQ(g_hyperlinks.Get(1), "http://a/b");
 
-    EXPECT_EQ(TokensOf("(http://x.org/a-b)."), (Tokens{{"(", S}, {"HYPERLINK00000002", W}}));
-    EXPECT_EQ(g_hyperlinks.Get(2), "http://x.org/a-b).");
+    EXPECT_EQ(TokensOf("(http://x.org/a-b)."), (Tokens{{"(", S}, {"HYPERLINK00000002", W}, {")", S}, {".", P}}));
+    EXPECT_EQ(g_hyperlinks.Get(2), "http://x.org/a-b");
 
     // A link ends at a double quote and at ">" too: an anchor's link.
     EXPECT_EQ(TokensOf("<a href=\"http://x.example/\">x</a>"),
@@ -169,9 +169,9 @@ TEST_F(ArticleProcessorTest, WwwLinksAreProtectedAfterTheOthers)
         std::vector<std::string> links;
     } cases[] = {
         {"see www.example.com/a?b=1, now", {"www.example.com/a?b=1"}},
-        {"(www.example.com)", {"www.example.com)"}},
-        {"\"www.example.com\"", {"www.example.com"}},
-        {"www.example.com", {"www.example.com"}},
+        {"(www.example.com)", {"www.example.com"}},
+        {"www.example.com.", {"www.example.com"}},
+        {"www. alone", {"www."}},
         {"mail me@www.example.com", {}},
         {"sub.www.example.com", {}},
         {"a-www.example.com", {}},
@@ -193,7 +193,7 @@ TEST_F(ArticleProcessorTest, WwwLinksAreProtectedAfterTheOthers)
     }
     ClearHyperlinks();
     EXPECT_EQ(TokensOf("Go to www.a.example or http://b.example."),
-              (Tokens{{"Go", W}, {"to", W}, {"HYPERLINK00000001", W}, {"or", W}, {"HYPERLINK00000000", W}}));
+              (Tokens{{"Go", W}, {"to", W}, {"HYPERLINK00000001", W}, {"or", W}, {"HYPERLINK00000000", W}, {".", P}}));
 }
 
 TEST_F(ArticleProcessorTest, PlainLinksAreNumberedBeforeSecureOnes)

@@ -10,8 +10,10 @@
 // A link, as the user sees one: "http://", "https://", or "www." where no
 // letter (a byte above 0x7F counts as one), digit, ".", "/", "@" or "-"
 // stands before it, up to the first byte that is a space or control byte,
-// above 0x7F, or one of < , " >. A page shows it with "&" written "&amp;",
-// or as typed where it stands as an attribute's value (after =" or =').
+// above 0x7F, or one of < , " >; less the ".", ",", ";", ":", "!", "?"
+// and the unpaired ")" or "]" that end it. A link that starts inside
+// another is part of that one. A page shows it with "&" written "&amp;", or
+// as typed where it stands as an attribute's value (after =" or =').
 #include "base/MessageSink.h"
 #include "base/TickClock.h"
 #include "engine/ArticleProcessor.h"
@@ -26,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -69,6 +72,24 @@ bool MayStandBeforeWww(char c)
     return !letterOrDigit && c != '.' && c != '/' && c != '@' && c != '-';
 }
 
+// The link less what ends it and belongs to the sentence.
+std::string WithoutTrailingPunctuation(std::string link, std::size_t prefixLength)
+{
+    long round = std::count(link.begin(), link.end(), '(') - std::count(link.begin(), link.end(), ')');
+    long square = std::count(link.begin(), link.end(), '[') - std::count(link.begin(), link.end(), ']');
+    while (link.size() > prefixLength) {
+        const char last = link.back();
+        const bool punctuation = std::string_view(".,;:!?").find(last) != std::string_view::npos;
+        const bool unpaired = (last == ')' && round < 0) || (last == ']' && square < 0);
+        if (!punctuation && !unpaired)
+            break;
+        round += last == ')' ? 1 : 0;
+        square += last == ']' ? 1 : 0;
+        link.pop_back();
+    }
+    return link;
+}
+
 std::string AsHtmlText(const std::string& link)
 {
     std::string escaped;
@@ -79,7 +100,12 @@ std::string AsHtmlText(const std::string& link)
 
 std::vector<std::string> LinksOf(const std::string& text)
 {
-    std::vector<std::string> links;
+    struct Span
+    {
+        std::size_t begin;
+        std::string link;
+    };
+    std::vector<Span> spans;
     for (const std::string prefix : {"http://", "https://", "www."}) {
         for (auto pos = text.find(prefix); pos != std::string::npos; pos = text.find(prefix, pos + 1)) {
             if (prefix == "www." && pos > 0 && !MayStandBeforeWww(text[pos - 1]))
@@ -87,8 +113,16 @@ std::vector<std::string> LinksOf(const std::string& text)
             auto end = pos;
             while (end < text.size() && IsLinkByte(text[end]))
                 ++end;
-            links.push_back(text.substr(pos, end - pos));
+            spans.push_back({pos, WithoutTrailingPunctuation(text.substr(pos, end - pos), prefix.size())});
         }
+    }
+    std::vector<std::string> links;
+    for (const Span& span : spans) {
+        const bool inside = std::any_of(spans.begin(), spans.end(), [&](const Span& other) {
+            return other.begin < span.begin && span.begin < other.begin + other.link.size();
+        });
+        if (!inside)
+            links.push_back(span.link);
     }
     return links;
 }

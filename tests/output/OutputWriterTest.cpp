@@ -231,13 +231,78 @@ TEST_F(OutputWriterTest, EveryBlockAppearsOnceInOrder)
     EXPECT_EQ(html, "<html><head></head><body><h2> no sentence end here</h2><p>B1</p><p>B2</p><p>B3</p></body></html>");
 }
 
+// Each link through the tokenizer (the link table's entries), the text and
+// spintax writers (the article as typed, no word of a link offered for
+// rewriting) and the page (the anchors, the punctuation outside them).
+TEST_F(OutputWriterTest, LinkCasesThroughTheTokenizerAndBothWriters)
+{
+    const std::string bridge = "https://www.example.gov/bridge";
+    const std::string p = "http://a.example/p";
+    const struct {
+        const char* what;
+        std::string article;
+        std::vector<std::string> links;
+        std::string body;
+    } cases[] = {
+        {"full stop", "See " + bridge + ". It is", {bridge}, "<h2> See " + AnchorOf(bridge) + ". It is</h2>"},
+        {"bracket and full stop", "(see http://example.fr/x).", {"http://example.fr/x"},
+         "<h2> (see " + AnchorOf("http://example.fr/x") + ").</h2>"},
+        {"comma", "At " + p + ", then", {p}, "<h2> At " + AnchorOf(p) + ", then</h2>"},
+        {"semicolon", "Try " + p + "; then", {p}, "<h2> Try " + AnchorOf(p) + "; then</h2>"},
+        {"colon", "Read " + p + ": it", {p}, "<h2> Read " + AnchorOf(p) + ": it</h2>"},
+        {"exclamation mark", "Go to " + p + "!", {p}, "<h2> Go to " + AnchorOf(p) + "!</h2>"},
+        {"question mark", "Did you see " + p + "?", {p}, "<h2> Did you see " + AnchorOf(p) + "?</h2>"},
+        {"several marks", "Wait for " + p + "?!...", {p}, "<h2> Wait for " + AnchorOf(p) + "?!...</h2>"},
+        {"marks inside stay", "Open http://a.example/?q=1&r=2.", {"http://a.example/?q=1&r=2"},
+         "<h2> Open <a href=\"http://a.example/?q=1&amp;r=2\" target=\"_blank\">http://a.example/?q=1&amp;r=2</a>."
+         "</h2>"},
+        {"balanced bracket", "See http://example.com/a_(b) now", {"http://example.com/a_(b)"},
+         "<h2> See " + AnchorOf("http://example.com/a_(b)") + " now</h2>"},
+        {"balanced inside, unbalanced outside", "(see http://example.com/a_(b)).", {"http://example.com/a_(b)"},
+         "<h2> (see " + AnchorOf("http://example.com/a_(b)") + ").</h2>"},
+        {"closing bracket alone", "http://example.com/a) here", {"http://example.com/a"},
+         "<h2> " + AnchorOf("http://example.com/a") + ") here</h2>"},
+        {"square brackets", "[http://example.com/x]", {"http://example.com/x"},
+         "<h2> [" + AnchorOf("http://example.com/x") + "]</h2>"},
+        {"balanced square brackets", "http://example.com/list[1].", {"http://example.com/list[1]"},
+         "<h2> " + AnchorOf("http://example.com/list[1]") + ".</h2>"},
+        {"end of a line", "See http://a.example/x.\r\nNext line", {"http://a.example/x"},
+         "<h2> See " + AnchorOf("http://a.example/x") + ".</h2><p> Next line</p>"},
+        {"in quotes", "He wrote \"http://a.example/q\" twice", {"http://a.example/q"},
+         "<h2> He wrote \"" + AnchorOf("http://a.example/q") + "\" twice</h2>"},
+        {"in curly quotes", "\xE2\x80\x9Chttp://a.example/q.\xE2\x80\x9D", {"http://a.example/q"},
+         "<h2> \xE2\x80\x9C" + AnchorOf("http://a.example/q") + ".\xE2\x80\x9D</h2>"},
+        {"in an anchor of the article", "<a href=\"http://x.example/a.\">x</a>.", {"http://x.example/a"},
+         "<h2> <a href=\"http://x.example/a.\">x</a>.</h2>"},
+        {"www. link", "Visit www.example.com.", {"www.example.com"},
+         "<h2> Visit " + AnchorOf("www.example.com", "http://www.example.com") + ".</h2>"},
+    };
+    CSynonymList synonyms;
+    synonyms.LoadFromData("search/hunt\r\nbridge/span\r\nexample/sample");
+    CExceptionList ignore;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearHyperlinks();
+        CArticleProcessor processor(&synonyms, &ignore, &messages);
+        processor.LoadText(c.article);
+        std::vector<std::string> links;
+        for (int i = 0; i < g_hyperlinks.GetCount(); ++i)
+            links.push_back(g_hyperlinks.Get(i));
+        EXPECT_EQ(links, c.links);
+        processor.BuildCandidates();
+        EXPECT_EQ(processor.ComposeOutput({"", "", ""}, 0, CArticleProcessor::OutputMode::Text), c.article);
+        EXPECT_EQ(processor.ComposeSpintax({"", "", ""}, 0), c.article);
+        EXPECT_EQ(BodyOf(processor.ComposeOutput({"", "", ""}, 0, CArticleProcessor::OutputMode::Html)), c.body);
+    }
+}
+
 TEST_F(OutputWriterTest, LinksArePutBack)
 {
     EXPECT_EQ(Compose("Go to http://a.example/x now", {"", "", ""}, 0, false), "Go to http://a.example/x now");
     EXPECT_EQ(Compose("Last http://end.example", {"", "", ""}, 0, false), "Last http://end.example");
     EXPECT_EQ(Compose("See http://a.example/x.", {"", "", ""}, 0, true),
-              "<html><head></head><body><h2> See <a href=\"http://a.example/x.\" target=\"_blank\">"
-              "http://a.example/x.</a></h2></body></html>");
+              "<html><head></head><body><h2> See <a href=\"http://a.example/x\" target=\"_blank\">"
+              "http://a.example/x</a>.</h2></body></html>");
 }
 
 // Only the links the protection found are put back: text that looks like
