@@ -1,5 +1,6 @@
 #include "text/LinkFinder.h"
 
+#include "base/Utf8.h"
 #include "text/HyperlinkTable.h"
 
 #include <cstddef>
@@ -59,6 +60,36 @@ std::size_t LinkEnd(std::string_view text, std::size_t begin, std::size_t prefix
     return end;
 }
 
+// A space or punctuation character of Unicode: in front of "www." it starts
+// a link as a plain space does (a no-break space, curly quotes, dashes, an
+// ellipsis, bullets, CJK punctuation, a byte-order mark).
+bool IsSpaceOrPunctuation(char32_t c)
+{
+    const bool latin1Letter = c == 0xAA || c == 0xB5 || c == 0xBA; // ordinal a, micro, ordinal o
+    const bool latin1Number = c == 0xB2 || c == 0xB3 || c == 0xB9 || (c >= 0xBC && c <= 0xBE);
+    return (c >= 0xA0 && c <= 0xBF && !latin1Letter && !latin1Number) || c == 0xD7 || c == 0xF7 ||
+           (c >= 0x2000 && c <= 0x206F) || // general punctuation
+           (c >= 0x2190 && c <= 0x21FF) || // arrows
+           (c >= 0x25A0 && c <= 0x25FF) || // geometric shapes (bullets)
+           (c >= 0x2E00 && c <= 0x2E7F) || // supplemental punctuation
+           (c >= 0x3000 && c <= 0x303F) || // CJK spaces and punctuation
+           c == 0xFEFF;
+}
+
+// The same in a single-byte Windows text, for a byte that is not part of a
+// UTF-8 character: no-break space, curly quotes, dashes, ellipsis,
+// guillemets.
+bool IsWindowsPunctuation(unsigned char byte)
+{
+    switch (byte) {
+    case 0x82: case 0x84: case 0x85: case 0x8B: case 0x91: case 0x92: case 0x93: case 0x94:
+    case 0x96: case 0x97: case 0x9B: case 0xA0: case 0xAB: case 0xBB:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // "www." right after a letter, a digit, ".", "/", "@" or "-" is the middle
 // of a word, an address or another link, not the start of a link.
 bool CanStartWwwLink(std::string_view text, std::size_t pos)
@@ -67,8 +98,14 @@ bool CanStartWwwLink(std::string_view text, std::size_t pos)
         return true;
     const char before = text[pos - 1];
     const auto byte = static_cast<unsigned char>(before);
-    const bool letterOrDigit = (before >= 'a' && before <= 'z') || (before >= 'A' && before <= 'Z') ||
-                               (before >= '0' && before <= '9') || byte >= 0x80;
+    if (byte >= 0x80) {
+        char32_t codePoint = 0;
+        if (Utf8::SequenceBefore(text, pos, codePoint) != 0)
+            return IsSpaceOrPunctuation(codePoint);
+        return IsWindowsPunctuation(byte);
+    }
+    const bool letterOrDigit =
+        (before >= 'a' && before <= 'z') || (before >= 'A' && before <= 'Z') || (before >= '0' && before <= '9');
     return !letterOrDigit && before != '.' && before != '/' && before != '@' && before != '-';
 }
 

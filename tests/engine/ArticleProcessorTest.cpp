@@ -172,6 +172,22 @@ TEST_F(ArticleProcessorTest, WwwLinksAreProtectedAfterTheOthers)
         {"(www.example.com)", {"www.example.com"}},
         {"www.example.com.", {"www.example.com"}},
         {"www. alone", {"www."}},
+        // After a space or punctuation beyond ASCII as after a plain space:
+        // a no-break space, curly quotes, a dash, an ellipsis, a byte-order
+        // mark; the same bytes of a single-byte Windows text.
+        {"see\xC2\xA0www.example.com?search now", {"www.example.com?search"}},
+        {"\xE2\x80\x9Cwww.example.com\xE2\x80\x9D", {"www.example.com"}},
+        {"\xE2\x80\x98www.example.com\xE2\x80\x99", {"www.example.com"}},
+        {"news\xE2\x80\x94www.example.com", {"www.example.com"}},
+        {"more\xE2\x80\xA6www.example.com", {"www.example.com"}},
+        {"\xEF\xBB\xBFwww.example.com", {"www.example.com"}},
+        {"see\xA0www.example.com and \x93www.example.org\x94", {"www.example.com", "www.example.org"}},
+        // After a letter beyond ASCII it is the middle of a word.
+        {"caf\xC3\xA9www.example.com", {}},
+        {"\xCE\xB1www.example.com", {}},
+        {"caf\xE9www.example.com", {}},
+        {"\"www.example.com\"", {"www.example.com"}},
+        {"www.example.com", {"www.example.com"}},
         {"mail me@www.example.com", {}},
         {"sub.www.example.com", {}},
         {"a-www.example.com", {}},

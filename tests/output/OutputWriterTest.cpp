@@ -276,6 +276,8 @@ TEST_F(OutputWriterTest, LinkCasesThroughTheTokenizerAndBothWriters)
          "<h2> <a href=\"http://x.example/a.\">x</a>.</h2>"},
         {"www. link", "Visit www.example.com.", {"www.example.com"},
          "<h2> Visit " + AnchorOf("www.example.com", "http://www.example.com") + ".</h2>"},
+        {"www. link after a no-break space", "see\xC2\xA0www.example.com?search now", {"www.example.com?search"},
+         "<h2> see\xC2\xA0" + AnchorOf("www.example.com?search", "http://www.example.com?search") + " now</h2>"},
     };
     CSynonymList synonyms;
     synonyms.LoadFromData("search/hunt\r\nbridge/span\r\nexample/sample");
