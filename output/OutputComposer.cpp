@@ -12,9 +12,53 @@ namespace {
 constexpr std::string_view HTML_START = "<html><head></head><body>";
 constexpr std::string_view HTML_END = "</body></html>";
 
-bool IsSentenceEnd(std::string_view text)
+bool IsSentenceEndMark(std::string_view text)
 {
     return text.size() == 1 && (text[0] == '.' || text[0] == '!' || text[0] == '?');
+}
+
+// Closing quotes and brackets, ASCII and UTF-8: " ' ) ], the curly closing
+// quotes and guillemets, and the no-break spaces that French sets before a
+// closing guillemet.
+bool IsClosingMarks(std::string_view text)
+{
+    constexpr std::string_view UTF8_CLOSERS[] = {"\xE2\x80\x9D", "\xE2\x80\x99", "\xC2\xBB", "\xE2\x80\xBA",
+                                                 "\xC2\xA0", "\xE2\x80\xAF"};
+    if (text.empty())
+        return false;
+    while (!text.empty()) {
+        const char c = text.front();
+        if (c == '"' || c == '\'' || c == ')' || c == ']') {
+            text.remove_prefix(1);
+            continue;
+        }
+        const auto closer = std::find_if(std::begin(UTF8_CLOSERS), std::end(UTF8_CLOSERS),
+                                         [&](std::string_view mark) { return text.starts_with(mark); });
+        if (closer == std::end(UTF8_CLOSERS))
+            return false;
+        text.remove_prefix(closer->size());
+    }
+    return true;
+}
+
+// A quote or bracket written right after the token before it closes what
+// that token ends.
+bool ClosesPrevious(const CWordToken& token)
+{
+    return token.TouchesPrevious() && !token.IsLink() && IsClosingMarks(token.GetText());
+}
+
+// Whether an insert may follow token i: it ends a sentence (".", "!" or "?"
+// with the closing quotes and brackets that touch it: '."', '!)', ".'"),
+// and what comes next stands apart (a space, a line break or the end), so
+// that "3.4", "example.com" and '"Stop.", he said' stay whole.
+bool EndsSentence(std::span<const CWordToken> tokens, std::size_t i)
+{
+    if (i + 1 < tokens.size() && tokens[i + 1].TouchesPrevious())
+        return false;
+    while (i > 0 && ClosesPrevious(tokens[i]))
+        --i;
+    return IsSentenceEndMark(tokens[i].GetText());
 }
 
 // --- putting links back ------------------------------------------------------
@@ -261,7 +305,7 @@ private:
 
     void TextBlockStep(int i)
     {
-        if (m_nBlocks == 0 || m_nBlocksDone >= m_nBlocks || i < m_nNextBlockAt || !IsSentenceEnd(m_tokens[static_cast<std::size_t>(i)].GetText()))
+        if (m_nBlocks == 0 || m_nBlocksDone >= m_nBlocks || i < m_nNextBlockAt || !EndsSentence(m_tokens, static_cast<std::size_t>(i)))
             return;
         const std::string& block = Insert(INSERT_FIRST_BLOCK + m_nBlocksDone);
         if (!block.empty()) {
@@ -274,7 +318,7 @@ private:
 
     void MiddleStep(int i)
     {
-        if (m_bMiddleDone || i < m_nHalf || !IsSentenceEnd(m_tokens[static_cast<std::size_t>(i)].GetText()))
+        if (m_bMiddleDone || i < m_nHalf || !EndsSentence(m_tokens, static_cast<std::size_t>(i)))
             return;
         const std::string& middle = Insert(INSERT_MIDDLE);
         if (!middle.empty()) {

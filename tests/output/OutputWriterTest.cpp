@@ -100,6 +100,52 @@ TEST_F(OutputWriterTest, TitleAndHeaderEdgeCases)
         EXPECT_EQ(Compose(c.article, c.inserts, c.headerLine, c.html), c.expected) << c.name;
 }
 
+// A text block goes after a sentence end with the closing quotes and
+// brackets that touch it, never between them, nor inside "3.4" or an
+// address; in the text and the page alike.
+TEST_F(OutputWriterTest, InsertsFollowClosingQuotesAndBrackets)
+{
+    const std::string title = "Title\r\n";
+    const std::string lead = "Some words come first here ";
+    const std::string rest = " Then he left";
+    const struct {
+        const char* what;
+        std::string sentence; // the block follows it
+    } cases[] = {
+        {"double quote", "He said: \"It is a big plan.\""},
+        {"bracket", "(It works!)"},
+        {"single quote", "'Why not?'"},
+        {"curly double quote", "\xE2\x80\x9CIt is a big plan.\xE2\x80\x9D"},
+        {"curly single quote", "\xE2\x80\x98" "Done.\xE2\x80\x99"},
+        {"quote and bracket", "(he said \"no.\")"},
+        {"square bracket", "[See above.]"},
+        {"guillemet after a no-break space", "\xC2\xAB" "Fini.\xC2\xA0\xC2\xBB"},
+        {"nothing closing", "It is done."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string article = title + lead + c.sentence + rest;
+        EXPECT_EQ(Compose(article, {"", "", "", "B"}, 0, false),
+                  title + lead + c.sentence + "\r\n\r\nB\r\n\r\n" + rest.substr(1));
+        EXPECT_EQ(BodyOf(Compose(article, {"", "", "", "B"}, 0, true)),
+                  "<h2> Title</h2><p> " + lead + c.sentence + "</p><p>B</p><p>" + rest + "</p>");
+    }
+    // No sentence end here: the block comes at the end.
+    const char* const whole[] = {
+        "Prices rose 3.4% in a year",
+        "Write to example.com today",
+        "\"Stop.\", he said",
+        "He asked \"Why?\"and left",
+    };
+    for (const char* sentence : whole) {
+        SCOPED_TRACE(sentence);
+        const std::string article = title + lead + sentence;
+        EXPECT_EQ(Compose(article, {"", "", "", "B"}, 0, false), article + "\r\n\r\nB\r\n\r\n");
+        EXPECT_EQ(BodyOf(Compose(article, {"", "", "", "B"}, 0, true)),
+                  "<h2> Title</h2><p> " + lead + sentence + "</p><p>B</p>");
+    }
+}
+
 // Every line that holds text is one block of the page, whatever it ends
 // with; empty lines add nothing.
 TEST_F(OutputWriterTest, EveryLineWithTextIsOneParagraph)
@@ -170,8 +216,7 @@ TEST_F(OutputWriterTest, TextOutputNormalisesSpacesAndLineEnds)
 
 TEST_F(OutputWriterTest, TouchingTokensStayTogetherAroundInserts)
 {
-    EXPECT_EQ(Compose("One.Two", {"", "", "", "B"}, 0, true),
-              "<html><head></head><body><h2> One.</h2><p>B</p><h2>Two</h2></body></html>");
+    EXPECT_EQ(Compose("One.Two", {"", "", "", "B"}, 0, true), "<html><head></head><body><h2> One.Two</h2><p>B</p></body></html>");
     EXPECT_EQ(Compose("Title\r\n-x", {"H", "", ""}, 1, true), "<html><head></head><body><h2> Title</h2>H<p> -x</p></body></html>");
 }
 
