@@ -175,6 +175,28 @@ TEST_F(OutputWriterTest, EveryLineWithTextIsOneParagraph)
               "<p> Thank you</p>");
 }
 
+// An everyday letter (a heading line, a list, a salutation, quotes, links
+// followed by punctuation, in brackets and at a line end, UTF-8 curly quotes
+// and a no-break space before a www. link) with every kind of insert: the
+// exact text and page.
+TEST_F(OutputWriterTest, EverydayLetterMatchesGoldenFiles)
+{
+    const InsertList inserts = {"Hollybrook Primary School newsletter, July",
+                                "The dates for the rest of term follow below.",
+                                "Hollybrook Primary School, Mill Lane, Hollybrook.",
+                                "Breakfast club runs every school day from 7:45 a.m.",
+                                "Lost property is on the rack by the hall until the last day of term."};
+    for (const char* ending : {"txt", "htm"}) {
+        CArticleProcessor processor(nullptr, nullptr, &messages);
+        ASSERT_EQ(processor.LoadArticle(TestDataPath("writer/school-letter.txt")), 1);
+        const std::string output = folder.File(std::string("out.") + ending);
+        ASSERT_EQ(processor.WriteOutput(output, inserts, 1), 1);
+        EXPECT_EQ(ReadBytes(output), ReadBytes(TestDataPath(std::string("writer/school-letter.out.") + ending)))
+            << ending;
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 // An article full of everyday text: at level 0 the text output is the
 // article itself, byte for byte, and the page is the golden one.
 TEST_F(OutputWriterTest, EverydayTextComesOutAsTyped)
