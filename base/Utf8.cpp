@@ -38,6 +38,15 @@ std::size_t SequenceAt(std::string_view bytes, std::size_t i, char32_t& codePoin
     return length;
 }
 
+std::size_t SequenceBefore(std::string_view bytes, std::size_t end, char32_t& codePoint)
+{
+    for (std::size_t length = 1; length <= 4 && length <= end; ++length) {
+        if (SequenceAt(bytes, end - length, codePoint) == length)
+            return length;
+    }
+    return 0;
+}
+
 bool IsValid(std::string_view bytes)
 {
     for (std::size_t i = 0; i < bytes.size();) {

@@ -11,6 +11,10 @@ namespace Utf8 {
 // code point; 0 when none starts there.
 std::size_t SequenceAt(std::string_view bytes, std::size_t i, char32_t& codePoint);
 
+// The length of the valid UTF-8 sequence that ends just before bytes[end],
+// with its code point; 0 when none ends there.
+std::size_t SequenceBefore(std::string_view bytes, std::size_t end, char32_t& codePoint);
+
 // Whether the whole text is valid UTF-8 (plain ASCII is).
 bool IsValid(std::string_view bytes);
 

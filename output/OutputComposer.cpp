@@ -11,11 +11,54 @@ namespace {
 
 constexpr std::string_view HTML_START = "<html><head></head><body>";
 constexpr std::string_view HTML_END = "</body></html>";
-constexpr std::string_view NO_TEXT;
 
-bool IsSentenceEnd(std::string_view text)
+bool IsSentenceEndMark(std::string_view text)
 {
     return text.size() == 1 && (text[0] == '.' || text[0] == '!' || text[0] == '?');
+}
+
+// Closing quotes and brackets, ASCII and UTF-8: " ' ) ], the curly closing
+// quotes and guillemets, and the no-break spaces that French sets before a
+// closing guillemet.
+bool IsClosingMarks(std::string_view text)
+{
+    constexpr std::string_view UTF8_CLOSERS[] = {"\xE2\x80\x9D", "\xE2\x80\x99", "\xC2\xBB", "\xE2\x80\xBA",
+                                                 "\xC2\xA0", "\xE2\x80\xAF"};
+    if (text.empty())
+        return false;
+    while (!text.empty()) {
+        const char c = text.front();
+        if (c == '"' || c == '\'' || c == ')' || c == ']') {
+            text.remove_prefix(1);
+            continue;
+        }
+        const auto closer = std::find_if(std::begin(UTF8_CLOSERS), std::end(UTF8_CLOSERS),
+                                         [&](std::string_view mark) { return text.starts_with(mark); });
+        if (closer == std::end(UTF8_CLOSERS))
+            return false;
+        text.remove_prefix(closer->size());
+    }
+    return true;
+}
+
+// A quote or bracket written right after the token before it closes what
+// that token ends.
+bool ClosesPrevious(const CWordToken& token)
+{
+    return token.TouchesPrevious() && !token.IsLink() && IsClosingMarks(token.GetText());
+}
+
+// Whether an insert may follow token i: it ends a sentence (".", "!" or "?"
+// with the closing quotes and brackets that touch it: '."', '!)', ".'"),
+// and what comes next stands apart (a space, a line break or the end), so
+// that "3.4", "example.com" and '"Stop.", he said' stay whole.
+bool EndsSentence(std::span<const CWordToken> tokens, std::size_t i)
+{
+    if (i + 1 < tokens.size() && tokens[i + 1].TouchesPrevious())
+        return false;
+    while (i > 0 && ClosesPrevious(tokens[i]))
+        --i;
+    return IsSentenceEndMark(tokens[i].GetText());
 }
 
 // --- putting links back ------------------------------------------------------
@@ -95,7 +138,6 @@ public:
     {
         return m_size >= ending.size() && View().substr(m_size - ending.size()) == ending;
     }
-    void DropTail(std::size_t count) { m_size -= count; }
 
     std::string Take()
     {
@@ -108,6 +150,9 @@ private:
     std::size_t m_size = 0;
 };
 
+// A page is one line of blocks: the title line in an <h2> heading, every
+// other line that holds text in a paragraph of its own, each insert in a
+// paragraph of its own (the header bare), whatever the lines end with.
 class COutputComposer
 {
 public:
@@ -135,11 +180,9 @@ public:
         const CWordToken* const tokens = m_tokens.data();
         const int count = static_cast<int>(m_tokens.size());
         for (int i = 0; i < count; ++i) {
-            const CWordToken& token = tokens[i];
             HeaderStep();
             TitleStep();
-            AppendToken(token);
-            m_prev = token.GetText();
+            AppendToken(tokens[i]);
             TextBlockStep(i);
             MiddleStep(i);
         }
@@ -148,12 +191,16 @@ public:
         while (m_nBlocksDone < m_nBlocks)
             AppendWrapped(Insert(INSERT_FIRST_BLOCK + m_nBlocksDone++));
         AppendWrapped(Insert(INSERT_FOOTER));
-        if (m_bHtml)
+        if (m_bHtml) {
+            CloseBlock();
             m_out.Append(HTML_END);
+        }
         return m_out.Take();
     }
 
 private:
+    enum class Block { None, Heading, Paragraph };
+
     const std::string& Insert(int entry) const
     {
         static const std::string empty;
@@ -164,11 +211,11 @@ private:
     {
         if (m_nLines != m_nHeaderLine || m_bHeaderDone)
             return;
-        if (m_bTitleOpen && m_nHeaderLine == 1)
-            CloseTitle();
         const std::string& header = Insert(INSERT_HEADER);
         if (!header.empty()) {
-            if (!m_bHtml)
+            if (m_bHtml)
+                CloseBlock();
+            else
                 m_out.Append("\r\n");
             m_out.Append(header);
             if (!m_bHtml)
@@ -177,33 +224,37 @@ private:
         m_bHeaderDone = true;
     }
 
+    // The first line is the title: its heading opens with its first token,
+    // so an empty first line gives an empty heading.
     void TitleStep()
     {
-        if (m_nLines == 0) {
-            if (!m_bTitleStarted) {
-                m_bTitleStarted = true;
-                m_bTitleOpen = true;
-                if (m_bHtml)
-                    m_out.Append("<h2>");
-            }
-        } else if (m_nLines == 1 && m_bTitleOpen) {
-            CloseTitle();
+        if (m_nLines == 0 && !m_bTitleStarted) {
+            m_bTitleStarted = true;
+            if (m_bHtml)
+                OpenBlock(Block::Heading);
         }
     }
 
-    void CloseTitle()
+    // The block that text of the current line goes into; a line that an
+    // insert has split goes on in a block of the same kind.
+    void EnsureBlockOpen()
     {
-        m_bTitleOpen = false;
-        if (!m_bHtml)
+        if (m_bHtml && m_open == Block::None)
+            OpenBlock(m_nLines == 0 ? Block::Heading : Block::Paragraph);
+    }
+
+    void OpenBlock(Block block)
+    {
+        m_out.Append(block == Block::Heading ? "<h2>" : "<p>");
+        m_open = block;
+    }
+
+    void CloseBlock()
+    {
+        if (m_open == Block::None)
             return;
-        // A title ending in a sentence end has just opened a paragraph at its
-        // line break; the heading closes before it.
-        if (m_out.EndsWith("<p>")) {
-            m_out.DropTail(3);
-            m_out.Append("</h2><p>");
-        } else {
-            m_out.Append("</h2>");
-        }
+        m_out.Append(m_open == Block::Heading ? "</h2>" : "</p>");
+        m_open = Block::None;
     }
 
     void AppendToken(const CWordToken& token)
@@ -211,6 +262,7 @@ private:
         switch (token.GetKind()) {
         case TOKEN_WORD:
         case TOKEN_SYMBOL:
+            EnsureBlockOpen();
             if (!token.TouchesPrevious() && !m_out.Empty() && m_out.Back() != '\n')
                 m_out.Append(" ");
             if (token.IsLink())
@@ -220,18 +272,16 @@ private:
             m_bAfterInsert = false;
             break;
         case TOKEN_PUNCT:
+            EnsureBlockOpen();
             m_out.Append(token.GetText());
             m_bAfterInsert = false;
             break;
         case TOKEN_NEWLINE:
             ++m_nLines;
-            if (!m_bHtml) {
-                if (!m_bAfterInsert)
-                    m_out.Append("\r\n");
-            } else if (IsSentenceEnd(m_prev)) {
-                m_out.Append(m_bParaOpen ? "</p>" : "<p>");
-                m_bParaOpen = !m_bParaOpen;
-            }
+            if (m_bHtml)
+                CloseBlock();
+            else if (!m_bAfterInsert)
+                m_out.Append("\r\n");
             break;
         }
     }
@@ -255,7 +305,7 @@ private:
 
     void TextBlockStep(int i)
     {
-        if (m_nBlocks == 0 || m_nBlocksDone >= m_nBlocks || i < m_nNextBlockAt || !IsSentenceEnd(m_prev))
+        if (m_nBlocks == 0 || m_nBlocksDone >= m_nBlocks || i < m_nNextBlockAt || !EndsSentence(m_tokens, static_cast<std::size_t>(i)))
             return;
         const std::string& block = Insert(INSERT_FIRST_BLOCK + m_nBlocksDone);
         if (!block.empty()) {
@@ -268,7 +318,7 @@ private:
 
     void MiddleStep(int i)
     {
-        if (m_bMiddleDone || i < m_nHalf || !IsSentenceEnd(m_prev))
+        if (m_bMiddleDone || i < m_nHalf || !EndsSentence(m_tokens, static_cast<std::size_t>(i)))
             return;
         const std::string& middle = Insert(INSERT_MIDDLE);
         if (!middle.empty()) {
@@ -283,6 +333,7 @@ private:
         if (text.empty())
             return;
         if (m_bHtml) {
+            CloseBlock();
             m_out.Append("<p>");
             m_out.Append(text);
             m_out.Append("</p>");
@@ -312,10 +363,8 @@ private:
     int m_nLines = 0;
     bool m_bHeaderDone = false;
     bool m_bTitleStarted = false;
-    bool m_bTitleOpen = false;
-    bool m_bParaOpen = false;
+    Block m_open = Block::None; // in a page: the block being written
     bool m_bAfterInsert = false;
-    std::string_view m_prev = NO_TEXT;
     bool m_bMiddleDone = false;
     int m_nBlocksDone = 0;
     int m_nNextBlockAt = 0;

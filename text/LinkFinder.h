@@ -15,11 +15,16 @@ struct LinkSpan
 
 // Finds the links of an article so that no part of them is ever rewritten:
 // first every "http://" link, then every "https://" link, then every "www."
-// link ("www." not right after a letter, digit, ".", "/", "@" or "-"). A
-// link runs from its prefix up to the first byte that cannot belong to it:
-// a space, a control byte, a byte of 0x80 or above, "<", ">", "," or a
-// double quote. Each link goes into the process-wide link table; once the
-// table is full, further links stay ordinary text.
+// link ("www." not right after a letter, digit, ".", "/", "@" or "-"; a
+// space or punctuation character beyond ASCII, such as a no-break space or
+// a curly quote, starts one as a plain space does). A link runs from its
+// prefix up to the first byte that cannot belong to it: a space, a control
+// byte, a byte of 0x80 or above, "<", ">", "," or a double quote. What
+// follows a link in a sentence stays outside it: trailing ".", ",", ";",
+// ":", "!" and "?", and a closing ")" or "]" that the link does not open
+// itself ("http://example.com/a_(b)" keeps its bracket). Each link goes
+// into the process-wide link table; once the table is full, further links
+// stay ordinary text.
 namespace LinkFinder {
 
 // The links of text, in text order. A link found by a later pass that holds

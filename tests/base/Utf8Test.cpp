@@ -26,3 +26,28 @@ TEST(Utf8, TellsValidTextFromOtherBytes)
     EXPECT_FALSE(Utf8::HasHighByte("plain\x7F"));
     EXPECT_TRUE(Utf8::HasHighByte("caf\xE9"));
 }
+
+TEST(Utf8, ReadsTheCharacterBeforeAPosition)
+{
+    const struct {
+        std::string text;
+        std::size_t length; // of the valid sequence ending at the text's end, or 0
+        char32_t codePoint;
+    } cases[] = {
+        {"a", 1, U'a'},
+        {"x\xC2\xA0", 2, U'\u00A0'},
+        {"\xE2\x80\x9D", 3, U'\u201D'},
+        {"\xF0\x9F\x98\x80", 4, U'\U0001F600'},
+        {"caf\xE9", 0, 0},      // Latin-1
+        {"\xA0", 0, 0},         // a lone continuation byte
+        {"\xE2\x80", 0, 0},     // cut short
+        {"", 0, 0},
+    };
+    for (const auto& c : cases) {
+        char32_t codePoint = 0;
+        EXPECT_EQ(Utf8::SequenceBefore(c.text, c.text.size(), codePoint), c.length) << c.text;
+        if (c.length != 0) {
+            EXPECT_EQ(codePoint, c.codePoint) << c.text;
+        }
+    }
+}

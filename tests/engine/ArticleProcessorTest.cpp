@@ -142,8 +142,8 @@ TEST_F(ArticleProcessorTest, LinksBecomePlaceholders)
     EXPECT_EQ(TokensOf("http://a/b<br>"), (Tokens{{"HYPERLINK00000001", W}, {"<br>", W}}));
     EXPECT_EQ(g_hyperlinks.Get(1), "http://a/b");
 
-    EXPECT_EQ(TokensOf("(http://x.org/a-b)."), (Tokens{{"(", S}, {"HYPERLINK00000002", W}}));
-    EXPECT_EQ(g_hyperlinks.Get(2), "http://x.org/a-b).");
+    EXPECT_EQ(TokensOf("(http://x.org/a-b)."), (Tokens{{"(", S}, {"HYPERLINK00000002", W}, {")", S}, {".", P}}));
+    EXPECT_EQ(g_hyperlinks.Get(2), "http://x.org/a-b");
 
     // A link ends at a double quote and at ">" too: an anchor's link.
     EXPECT_EQ(TokensOf("<a href=\"http://x.example/\">x</a>"),
@@ -169,7 +169,23 @@ TEST_F(ArticleProcessorTest, WwwLinksAreProtectedAfterTheOthers)
         std::vector<std::string> links;
     } cases[] = {
         {"see www.example.com/a?b=1, now", {"www.example.com/a?b=1"}},
-        {"(www.example.com)", {"www.example.com)"}},
+        {"(www.example.com)", {"www.example.com"}},
+        {"www.example.com.", {"www.example.com"}},
+        {"www. alone", {"www."}},
+        // After a space or punctuation beyond ASCII as after a plain space:
+        // a no-break space, curly quotes, a dash, an ellipsis, a byte-order
+        // mark; the same bytes of a single-byte Windows text.
+        {"see\xC2\xA0www.example.com?search now", {"www.example.com?search"}},
+        {"\xE2\x80\x9Cwww.example.com\xE2\x80\x9D", {"www.example.com"}},
+        {"\xE2\x80\x98www.example.com\xE2\x80\x99", {"www.example.com"}},
+        {"news\xE2\x80\x94www.example.com", {"www.example.com"}},
+        {"more\xE2\x80\xA6www.example.com", {"www.example.com"}},
+        {"\xEF\xBB\xBFwww.example.com", {"www.example.com"}},
+        {"see\xA0www.example.com and \x93www.example.org\x94", {"www.example.com", "www.example.org"}},
+        // After a letter beyond ASCII it is the middle of a word.
+        {"caf\xC3\xA9www.example.com", {}},
+        {"\xCE\xB1www.example.com", {}},
+        {"caf\xE9www.example.com", {}},
         {"\"www.example.com\"", {"www.example.com"}},
         {"www.example.com", {"www.example.com"}},
         {"mail me@www.example.com", {}},
@@ -193,7 +209,7 @@ TEST_F(ArticleProcessorTest, WwwLinksAreProtectedAfterTheOthers)
     }
     ClearHyperlinks();
     EXPECT_EQ(TokensOf("Go to www.a.example or http://b.example."),
-              (Tokens{{"Go", W}, {"to", W}, {"HYPERLINK00000001", W}, {"or", W}, {"HYPERLINK00000000", W}}));
+              (Tokens{{"Go", W}, {"to", W}, {"HYPERLINK00000001", W}, {"or", W}, {"HYPERLINK00000000", W}, {".", P}}));
 }
 
 TEST_F(ArticleProcessorTest, PlainLinksAreNumberedBeforeSecureOnes)

@@ -81,7 +81,7 @@ TEST(ProcessingRun, BlankHeaderIsStoredEmptyAndGeneratedForEveryInput)
     SeedTemplateDraw(3);
     const std::string header = FillTemplate(HeaderTemplates()[DrawTemplateNumber() % TEMPLATES_PER_SECTION], "garden");
     EXPECT_EQ(ReadBytes(folder.File("a.htm")),
-              "<html><head></head><body>" + header + "<h2> Quick start</body></html>");
+              "<html><head></head><body>" + header + "<h2> Quick start</h2></body></html>");
     EXPECT_FALSE(Exists(folder.File("b.htm")));
     EXPECT_TRUE(messages.shown.empty());
 }
