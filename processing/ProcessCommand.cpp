@@ -114,7 +114,7 @@ bool CProcessCommand::PrepareOutputFolder(const std::string& folder)
     if (::PrepareOutputFolder(folder, reason))
         return true;
     IMessageSink* messages = m_pMessages ? m_pMessages : StandardErrorMessages();
-    messages->ShowMessage("Cannot write to the output folder " + folder + ": " + reason);
+    messages->ShowMessage(OutputFolderMessage(folder, reason));
     return false;
 }
 
