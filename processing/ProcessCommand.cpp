@@ -156,10 +156,10 @@ std::vector<bool> CProcessCommand::Run(ProcessingOptions& options,
         done[k] = result.done;
         return result;
     };
-    // The single-file line names the output folder, as the summary's
-    // "Output file:" line shows it.
-    const auto listResult = [&](const InputResult& result, const std::string& name) {
-        results.AddLine(TextCodec::PathToDisplay(CProcessingRun::ResultLine(result.done, name)), result.tip);
+    // Each line names the files of its input: the output, or its copies.
+    const auto listResult = [&](const InputResult& result, const std::string& outPath) {
+        const std::string files = CProcessingRun::OutputFilesText(options, outPath);
+        results.AddLine(TextCodec::PathToDisplay(CProcessingRun::ResultLine(result.done, files)), result.tip);
     };
 
     if (options.m_bMultipleFiles) {
@@ -181,7 +181,7 @@ std::vector<bool> CProcessCommand::Run(ProcessingOptions& options,
     } else {
         const std::string outPath =
             CProcessingRun::OutputNameOf(options.m_strOutput, options.m_strFileName, options.m_strFormat);
-        listResult(processOne(0, options.m_strInput, outPath), options.m_strOutput);
+        listResult(processOne(0, options.m_strInput, outPath), outPath);
     }
     figures.AddRows(results);
     return done;

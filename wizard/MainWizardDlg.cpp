@@ -10,6 +10,7 @@
 #include "PageLevels.h"
 #include "PageSynonyms.h"
 #include "PageTextBlocks.h"
+#include "Paths.h"
 #include "Prompts.h"
 #include "SettingsStore.h"
 #include "TextCodec.h"
@@ -232,8 +233,10 @@ bool CMainWizardDlg::ConfirmLosingManualEdits()
 bool CMainWizardDlg::SaveSynonymListIfWanted()
 {
     const std::string& file = m_pSynonyms->GetFileName();
-    if (file.empty() || !m_pSynonyms->IsChanged())
+    if (!m_pSynonyms->IsChanged())
         return true;
+    if (file.empty())
+        return SaveUnfiledSynonymListIfWanted();
     const QString shownFile = TextCodec::PathToDisplay(file);
     // Emptying the file is never what Enter does.
     const bool empty = m_pSynonyms->GetCount() == 0;
@@ -252,6 +255,32 @@ bool CMainWizardDlg::SaveSynonymListIfWanted()
     if (m_pSynonyms->Save(file))
         return true;
     m_prompts.ShowMessage(this, QStringLiteral("Cannot save the synonym list to %1.").arg(shownFile),
+                          IPrompts::Icon::Stop);
+    return false;
+}
+
+// A list without a file that holds more or less than the built-in groups
+// would be lost: Save... names a file for it (kept for the next start),
+// Discard lets it go, Cancel keeps the program open.
+bool CMainWizardDlg::SaveUnfiledSynonymListIfWanted()
+{
+    if (m_pSynonyms->HoldsDefault())
+        return true;
+    switch (m_prompts.AskSaveDiscardCancel(this, QStringLiteral("The synonym list has changed. Save it to a file?"),
+                                           IPrompts::Icon::Warning)) {
+    case IPrompts::SaveAnswer::Save:
+        break;
+    case IPrompts::SaveAnswer::Discard:
+        return true;
+    case IPrompts::SaveAnswer::Cancel:
+        return false;
+    }
+    const QString chosen = m_pSynonymsPage->SaveToChosenFile();
+    if (chosen.isEmpty())
+        return false;
+    if (!m_pSynonyms->IsChanged())
+        return true;
+    m_prompts.ShowMessage(this, QStringLiteral("Cannot save the synonym list to %1.").arg(chosen),
                           IPrompts::Icon::Stop);
     return false;
 }
@@ -288,8 +317,11 @@ QWidget* CMainWizardDlg::PageWidget(int page) const
 
 void CMainWizardDlg::ShowPage(int page)
 {
-    if (page == PAGE_SUMMARY)
-        m_pSummary->FillSummary(*m_pFiles, *m_pLevels, *m_pFormat);
+    if (page == PAGE_SUMMARY) {
+        m_pHeaders->ReadControls();
+        m_pTextBlocks->ReadControls();
+        m_pSummary->FillSummary(ReadOptions(), m_pLevels->GetLevelText());
+    }
     QWidget* shown = PageWidget(page);
     // Enter must never click a button of a page (pages added later included).
     for (QPushButton* button : shown->findChildren<QPushButton*>())
@@ -433,19 +465,8 @@ bool CMainWizardDlg::CheckInputs()
     return false;
 }
 
-void CMainWizardDlg::StartRun()
+ProcessingOptions CMainWizardDlg::ReadOptions() const
 {
-    if (!CheckInputs())
-        return;
-    CProcessCommand command(m_pSynonyms.get(), m_pIgnoreList.get(), m_pMessages.get());
-    if (!command.PrepareOutputFolder(m_pFiles->GetOutput()))
-        return;
-    m_bRunDone = true;
-    m_pHeaders->ReadControls();
-    m_pTextBlocks->ReadControls();
-    if (!m_pLevels->IsManualEdit())
-        m_pLevels->ReadCopies();
-
     ProcessingOptions options;
     options.m_bMultipleFiles = m_pFiles->IsMultipleFiles();
     options.m_strInput = m_pFiles->GetInput();
@@ -468,6 +489,43 @@ void CMainWizardDlg::StartRun()
     options.m_strFooter = headers.m_strFooter;
     const CPageTextBlocks::Texts& texts = m_pTextBlocks->GetTexts();
     std::copy(texts.begin(), texts.end(), options.m_strText.begin());
+    return options;
+}
+
+bool CMainWizardDlg::ConfirmReplacingOriginals(const ProcessingOptions& options)
+{
+    const std::size_t count = CProcessingRun::OriginalsReplaced(options).size();
+    if (count == 0)
+        return true;
+    const std::string folder = Paths::WithTrailingSeparator(
+        options.m_bMultipleFiles ? options.m_strInput : Paths::DirectoryOf(options.m_strInput));
+    const QString shownFolder = TextCodec::PathToDisplay(folder);
+    const QString question =
+        count == 1 ? QStringLiteral("Process will replace 1 original article in %1 with its rewritten copy. "
+                                    "Replace it?")
+                         .arg(shownFolder)
+                   : QStringLiteral("Process will replace %1 original articles in %2 with their rewritten copies. "
+                                    "Replace them?")
+                         .arg(QString::number(count), shownFolder);
+    return m_prompts.AskYesNo(this, question, IPrompts::Icon::Warning);
+}
+
+void CMainWizardDlg::StartRun()
+{
+    if (!CheckInputs())
+        return;
+    m_pHeaders->ReadControls();
+    m_pTextBlocks->ReadControls();
+    if (!m_pLevels->IsManualEdit())
+        m_pLevels->ReadCopies();
+    ProcessingOptions options = ReadOptions();
+    // No returns to the summary with nothing written.
+    if (!ConfirmReplacingOriginals(options))
+        return;
+    CProcessCommand command(m_pSynonyms.get(), m_pIgnoreList.get(), m_pMessages.get());
+    if (!command.PrepareOutputFolder(m_pFiles->GetOutput()))
+        return;
+    m_bRunDone = true;
 
     std::vector<CArticleProcessor*> processors;
     for (const auto& processor : m_manualProcessors)

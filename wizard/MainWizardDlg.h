@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/ProcessExceptions.h"
+#include "engine/ProcessingOptions.h"
 
 #include <QDialog>
 
@@ -95,6 +96,13 @@ private:
     void StoreSynonymFileName();
     bool ConfirmLosingManualEdits();
     bool SaveSynonymListIfWanted();
+    bool SaveUnfiledSynonymListIfWanted();
+    // Every choice of the pages as Process applies it (the copies as last
+    // taken from their field).
+    ProcessingOptions ReadOptions() const;
+    // True when the run may go on: it replaces no original article, or the
+    // user says Yes to replacing them.
+    bool ConfirmReplacingOriginals(const ProcessingOptions& options);
     void ProcessExceptions();
     void BuildManualPages();
     void DestroyManualPages();

@@ -82,7 +82,7 @@ private slots:
     void progressWindowCountsTheFilesDone();
     void cancelStopsAfterTheCurrentFile();
     void cancelActsWhileTheWizardRunsModally();
-    void singleFileRunListsTheOutputFolder();
+    void singleFileRunNamesItsOutputFile();
     void typedFoldersJoinTheNamesWithOneSlash_data();
     void typedFoldersJoinTheNamesWithOneSlash();
     void outputFolderIsMadeOrRefusedBeforeTheRun_data();
@@ -97,6 +97,8 @@ private slots:
     void spintaxInputsAreExpandedForEveryCopy();
     void spintaxFormatWritesOneFilePerInputAndNoFigures();
     void inPlaceRunNeverWritesOverAnotherInput();
+    void processAsksBeforeReplacingOriginals_data();
+    void processAsksBeforeReplacingOriginals();
 
 private:
     void GoToSummary(const char* choice, const char* format, const QString& copies);
@@ -207,7 +209,8 @@ void WizardProcessTest::runWritesEveryInputAndListsTheResults_data()
         << "level5" << "formatTxt" << "3"
         << QStringList{"a (copy #1).txt", "a (copy #2).txt", "a (copy #3).txt", "B (copy #1).txt",
                        "B (copy #2).txt", "B (copy #3).txt"}
-        << QStringList{"a.txt", "B.txt", "c.txt"};
+        << QStringList{"a (copy #1).txt to (copy #3).txt", "B (copy #1).txt to (copy #3).txt",
+                       "c (copy #1).txt to (copy #3).txt"};
     QTest::newRow("level 0, .htm") << "level0" << "formatHtm" << "1" << QStringList{"a.htm", "B.htm"}
                                    << QStringList{"a.htm", "B.htm", "c.htm"};
 }
@@ -338,7 +341,7 @@ void WizardProcessTest::cancelActsWhileTheWizardRunsModally()
     QCOMPARE(Results(), (QStringList{"Processed files:", "done   :" + m_files.Out("a.txt")}));
 }
 
-void WizardProcessTest::singleFileRunListsTheOutputFolder()
+void WizardProcessTest::singleFileRunNamesItsOutputFile()
 {
     Click(m_pWizard, "singleFile");
     m_pPrompts->picks.push_back(m_files.In(QStringLiteral("a.txt")));
@@ -350,7 +353,7 @@ void WizardProcessTest::singleFileRunListsTheOutputFolder()
     Click(m_pWizard, "formatHtm");
     Click(m_pWizard, "nextButton");
     Click(m_pWizard, "processButton");
-    QCOMPARE(Results(), (QStringList{"Processed files:", "done   :" + m_files.Out()}));
+    QCOMPARE(Results(), (QStringList{"Processed files:", "done   :" + m_files.Out("a.htm")}));
     QCOMPARE(QDir(m_files.Out()).entryList(QDir::Files), QStringList{"a.htm"});
 }
 
@@ -423,8 +426,9 @@ void WizardProcessTest::copyThatCannotBeWrittenFailsItsInput()
 
     const QString message = "Cannot write " + m_files.Out("a (copy #2).txt") + ": Is a directory";
     QCOMPARE(m_pPrompts->messages, QStringList{message});
-    QCOMPARE(Results(), (QStringList{"Processed files:", "failed :" + m_files.Out("a.txt"),
-                                     "done   :" + m_files.Out("B.txt"), "failed :" + m_files.Out("c.txt")}));
+    const QString copies = QStringLiteral(" (copy #1).txt to (copy #3).txt");
+    QCOMPARE(Results(), (QStringList{"Processed files:", "failed :" + m_files.Out("a" + copies),
+                                     "done   :" + m_files.Out("B" + copies), "failed :" + m_files.Out("c" + copies)}));
     QCOMPARE(FailedRowTips(), (QStringList{"", message, "", "The input holds no word the synonym list knows."}));
     QCOMPARE(QDir(m_files.Out()).entryList(QDir::Files, QDir::Name),
              (QStringList{"B (copy #1).txt", "B (copy #2).txt", "B (copy #3).txt", "a (copy #1).txt"}));
@@ -557,7 +561,7 @@ void WizardProcessTest::spintaxInputsAreExpandedForEveryCopy()
     QVERIFY(spintax->isChecked());
     GoToSummary("level0", "formatTxt", QStringLiteral("2"));
     Click(m_pWizard, "processButton");
-    QCOMPARE(Results().at(1), "done   :" + m_files.Out(QStringLiteral("a.txt")));
+    QCOMPARE(Results().at(1), "done   :" + m_files.Out(QStringLiteral("a (copy #1).txt to (copy #2).txt")));
     for (const char* name : {"a (copy #1).txt", "a (copy #2).txt"}) {
         const QByteArray copy = ReadBytes(m_files.Out(QLatin1String(name)));
         QVERIFY2(!copy.contains('{') && !copy.contains('|'), copy.constData());
@@ -637,8 +641,13 @@ void WizardProcessTest::inPlaceRunNeverWritesOverAnotherInput()
         Click(m_pWizard, "nextButton");
     Click(m_pWizard, "formatTxt");
     Click(m_pWizard, "nextButton");
+    m_pPrompts->answers.push_back(true); // replace the inputs with their own outputs
     Click(m_pWizard, "processButton");
 
+    // a.txt, B.txt, c.txt and news.txt would be replaced by their own
+    // outputs; news.TXT's output is refused and not counted.
+    QCOMPARE(m_pPrompts->questions, QStringList{"Process will replace 4 original articles in " + m_files.In() +
+                                                " with their rewritten copies. Replace them?"});
     const QString newsOutput = m_files.In(QStringLiteral("news.txt"));
     QCOMPARE(Results().count("failed :" + newsOutput), 1);
     QCOMPARE(Results().count("done   :" + newsOutput), 1);
@@ -651,6 +660,49 @@ void WizardProcessTest::inPlaceRunNeverWritesOverAnotherInput()
     }
     QCOMPARE(ReadBytes(m_files.In(QStringLiteral("news.TXT"))), upper);
     QVERIFY(ReadBytes(newsOutput).startsWith("Lower news\r\n"));
+}
+
+void WizardProcessTest::processAsksBeforeReplacingOriginals_data()
+{
+    QTest::addColumn<bool>("inPlace");
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("into the input folder, Yes") << true << true;
+    QTest::newRow("into the input folder, No") << true << false;
+    QTest::newRow("into another folder") << false << false;
+}
+
+void WizardProcessTest::processAsksBeforeReplacingOriginals()
+{
+    QFETCH(bool, inPlace);
+    QFETCH(bool, replace);
+    ChooseFolders(*m_pWizard, *m_pPrompts, m_files.In(), inPlace ? m_files.In() : m_files.Out());
+    while (m_pWizard->GetPage() < 8) // level 1, one copy, .txt: every output takes its input's name
+        Click(m_pWizard, "nextButton");
+    m_pPrompts->answers.push_back(replace);
+    Click(m_pWizard, "processButton");
+    if (!inPlace) {
+        QVERIFY(m_pPrompts->questions.isEmpty());
+        QVERIFY(m_pWizard->IsRunDone());
+        return;
+    }
+    QCOMPARE(m_pPrompts->questions, QStringList{"Process will replace 3 original articles in " + m_files.In() +
+                                                " with their rewritten copies. Replace them?"});
+    QCOMPARE(m_pPrompts->questionIcons, std::vector<IPrompts::Icon>{IPrompts::Icon::Warning});
+    if (replace) {
+        QVERIFY(m_pWizard->IsRunDone());
+        QCOMPARE(ShownPage(*m_pWizard), QStringLiteral("resultsPage"));
+        QVERIFY(ReadBytes(m_files.In(QStringLiteral("a.txt"))) != ARTICLE_A);
+        return;
+    }
+    // No: the summary stays, nothing is written or stored.
+    QCOMPARE(ShownPage(*m_pWizard), QStringLiteral("summaryPage"));
+    QCOMPARE(m_pWizard->GetPage(), 8);
+    QVERIFY(!m_pWizard->IsRunDone());
+    QVERIFY(Find<QPushButton>(m_pWizard, "processButton")->isEnabled());
+    QCOMPARE(ReadBytes(m_files.In(QStringLiteral("a.txt"))), ARTICLE_A);
+    QCOMPARE(ReadBytes(m_files.In(QStringLiteral("B.txt"))), ARTICLE_B);
+    QVERIFY(!DataSection().contains(QStringLiteral("Data/RepLevel")));
+    QVERIFY(Results().isEmpty());
 }
 
 QTEST_MAIN(WizardProcessTest)
