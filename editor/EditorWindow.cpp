@@ -171,8 +171,10 @@ void CEditorWindow::SetDocumentSize(int height)
 
 // Runs along the tokens as running text: one character of space after every
 // token, punctuation and tokens that touched theirs in the input pulled back
-// onto the token before, a token that would cross the wrap width moved to
-// the next line.
+// onto the token before. A token with the tokens pulled onto it is one run:
+// a run that would cross the wrap width moves to the next line as a whole,
+// so punctuation never starts a line. Only a run wider than a whole line is
+// broken, before a touching word, never before punctuation.
 void CEditorWindow::LayOutTokens()
 {
     const QFontMetrics metrics(m_font);
@@ -187,8 +189,17 @@ void CEditorWindow::LayOutTokens()
             x = 0;
             continue;
         }
-        const int width = metrics.horizontalAdvance(TextCodec::ToDisplay(token.GetText()));
-        if (x + width > wrapWidth) {
+        const int width = TokenWidth(metrics, i);
+        const bool attached = AttachesToPrevious(token) && x > 0;
+        bool wrap = false;
+        if (!attached) {
+            const int run = RunWidth(metrics, i);
+            wrap = run <= wrapWidth ? x + run > wrapWidth : x + width > wrapWidth;
+        } else if (token.GetKind() != TOKEN_PUNCT) {
+            // Only in a run wider than a line: a touching word may go on.
+            wrap = x - m_nCharWidth + width > wrapWidth;
+        }
+        if (wrap) {
             y += m_nLineHeight;
             x = 0;
         }
@@ -197,6 +208,32 @@ void CEditorWindow::LayOutTokens()
         m_rects[static_cast<std::size_t>(i)] = {left, y, left + width, y + metrics.height()};
         x = left + width + m_nCharWidth;
     }
+}
+
+int CEditorWindow::LaidOutBottom() const
+{
+    int bottom = 0;
+    for (const TokenRect& rect : m_rects)
+        bottom = std::max(bottom, rect.bottom);
+    return bottom;
+}
+
+int CEditorWindow::TokenWidth(const QFontMetrics& metrics, int index) const
+{
+    return metrics.horizontalAdvance(TextCodec::ToDisplay(m_pProcessor->GetToken(index)->GetText()));
+}
+
+// The width of token index and of the tokens written right after it.
+int CEditorWindow::RunWidth(const QFontMetrics& metrics, int index) const
+{
+    int width = TokenWidth(metrics, index);
+    for (int i = index + 1; i < m_pProcessor->GetTokenCount(); ++i) {
+        const CWordToken& next = *m_pProcessor->GetToken(i);
+        if (next.GetKind() == TOKEN_NEWLINE || !AttachesToPrevious(next))
+            break;
+        width += TokenWidth(metrics, i);
+    }
+    return width;
 }
 
 // --- painting ----------------------------------------------------------
@@ -209,6 +246,10 @@ void CEditorWindow::paintEvent(QPaintEvent* event)
     if (layoutPass) {
         LayOutTokens();
         m_bNeedLayout = false;
+        // The line count is an estimate in characters: should the laid-out
+        // text reach lower, the document grows so that its end can be seen.
+        if (const int bottom = LaidOutBottom(); bottom > m_nDocumentHeight)
+            SetDocumentSize(bottom);
     }
     const int scroll = verticalScrollBar()->value();
     QPainter painter(viewport());

@@ -31,6 +31,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -56,26 +57,30 @@ std::string ArticleText(const CArticleProcessor& processor)
 class CMainWizardDlg::CBusyScope
 {
 public:
-    explicit CBusyScope(CMainWizardDlg& dialog) : m_dialog(dialog)
+    explicit CBusyScope(CMainWizardDlg& dialog) : m_dialog(dialog), m_pFocus(dialog.focusWidget())
     {
         m_dialog.m_bBusy = true;
         m_dialog.setEnabled(false);
     }
+    // Disabling took the focus away: it comes back where it was, or to the
+    // default button when that place is gone (Enter then still works).
     ~CBusyScope()
     {
         m_dialog.setEnabled(true);
         m_dialog.m_bBusy = false;
+        m_dialog.RestoreFocus(m_pFocus);
     }
     CBusyScope(const CBusyScope&) = delete;
     CBusyScope& operator=(const CBusyScope&) = delete;
 
 private:
     CMainWizardDlg& m_dialog;
+    QPointer<QWidget> m_pFocus;
 };
 
 CMainWizardDlg::CMainWizardDlg(IPrompts& prompts, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
+                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       m_prompts(prompts), m_pMessages(std::make_unique<CPromptsMessageSink>(prompts, this)),
       m_pGroupEditor(std::make_unique<CGroupEditorDialogs>(this)), m_pSynonyms(std::make_unique<CSynonymList>()),
       m_pIgnoreList(std::make_unique<CExceptionList>())
@@ -143,8 +148,11 @@ CMainWizardDlg::CMainWizardDlg(IPrompts& prompts, QWidget* parent)
     connect(m_pProcess, &QPushButton::clicked, this, &CMainWizardDlg::OnProcess);
     connect(m_pExit, &QPushButton::clicked, this, &CMainWizardDlg::reject);
 
-    // 328 x 274 dialog units in the dialog font, or more if the pages need it.
-    setFixedSize(DialogUnitsToPixels(fontMetrics(), 328, 274).expandedTo(minimumSizeHint()));
+    // Opens at 328 x 274 dialog units in the dialog font, or more if the
+    // pages need it; the pages' layouts follow when the user resizes or
+    // maximises the window, but it never gets smaller than they need.
+    setMinimumSize(minimumSizeHint());
+    resize(DialogUnitsToPixels(fontMetrics(), 328, 274).expandedTo(minimumSizeHint()));
 
     LoadStoredChoices();
     m_nPage = PAGE_FILES;
@@ -323,16 +331,69 @@ void CMainWizardDlg::ShowPage(int page)
         m_pSummary->FillSummary(ReadOptions(), m_pLevels->GetLevelText());
     }
     QWidget* shown = PageWidget(page);
-    // Enter must never click a button of a page (pages added later included).
+    // Enter clicks a page's button only while it has the focus (pages added
+    // later included); otherwise the default button takes it.
     for (QPushButton* button : shown->findChildren<QPushButton*>())
         button->setAutoDefault(false);
     m_pPageArea->setCurrentWidget(shown);
 
+    QWidget* focusBefore = focusWidget();
     m_pBack->setEnabled(page != PAGE_FILES && page != PAGE_RESULTS);
     m_pNext->setEnabled(page != PAGE_SUMMARY && page != PAGE_RESULTS);
     m_pProcess->setEnabled(page == PAGE_SUMMARY || page == PAGE_RESULTS);
     if (page == PAGE_RESULTS)
         m_pProcess->setText(QStringLiteral("New work"));
+    SetDefaultButton();
+    // A navigation button just switched off would hand the focus on to the
+    // next one, which may be "Exit": the default button takes it instead.
+    const bool navigating = focusBefore == m_pBack || focusBefore == m_pNext || focusBefore == m_pProcess;
+    if (navigating && !focusBefore->isEnabled())
+        FocusDefaultButton();
+}
+
+void CMainWizardDlg::FocusDefaultButton()
+{
+    for (QPushButton* button : {m_pNext, m_pProcess}) {
+        if (button->isDefault())
+            button->setFocus(Qt::TabFocusReason);
+    }
+}
+
+void CMainWizardDlg::RestoreFocus(QWidget* focus)
+{
+    if (focus && focus->isVisible() && focus->isEnabled())
+        focus->setFocus(Qt::OtherFocusReason);
+    else
+        FocusDefaultButton();
+}
+
+// "next >" while it can be pressed, else "Process" ("New work").
+void CMainWizardDlg::SetDefaultButton()
+{
+    QPushButton* byDefault = m_pNext->isEnabled() ? m_pNext : m_pProcess->isEnabled() ? m_pProcess : nullptr;
+    for (QPushButton* button : {m_pNext, m_pProcess}) {
+        if (button != byDefault)
+            button->setDefault(false);
+    }
+    if (byDefault)
+        byDefault->setDefault(true);
+}
+
+// Enter outside the fields that take it themselves (the multi-line edits,
+// the word fields): a button with the focus is pressed, otherwise the
+// default button.
+void CMainWizardDlg::PressDefaultButton()
+{
+    if (auto* focused = qobject_cast<QPushButton*>(focusWidget()); focused && focused->isEnabled()) {
+        focused->click();
+        return;
+    }
+    for (QPushButton* button : {m_pNext, m_pProcess}) {
+        if (button->isDefault() && button->isEnabled()) {
+            button->click();
+            return;
+        }
+    }
 }
 
 void CMainWizardDlg::OnNext()
@@ -574,8 +635,9 @@ void CMainWizardDlg::keyPressEvent(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // Enter does nothing outside the multi-line edits.
         event->accept();
+        if (!m_bBusy)
+            PressDefaultButton();
         return;
     case Qt::Key_Escape: {
         // Esc inside a page does nothing; on the four buttons it closes.

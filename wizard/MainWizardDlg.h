@@ -91,6 +91,12 @@ private:
 
     QPushButton* AddButton(const QString& caption, const QString& objectName);
     QWidget* PageWidget(int page) const;
+    void SetDefaultButton();
+    void PressDefaultButton();
+    void FocusDefaultButton();
+    // Gives focus back to the widget that had it (if it can still take it),
+    // otherwise to the default button.
+    void RestoreFocus(QWidget* focus);
     void LoadStoredChoices();
     void LoadSynonymList();
     void StoreSynonymFileName();

@@ -15,6 +15,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include <QScopeGuard>
+#include <QVBoxLayout>
+
 #include <memory>
 #include <optional>
 
@@ -36,6 +39,7 @@ private slots:
     void removeSelectedNeedsASelection();
     void switchingModesEmptiesAnInputThatNoLongerFits_data();
     void switchingModesEmptiesAnInputThatNoLongerFits();
+    void typedInputFolderListsItsFilesWhenTheFieldIsLeft();
 
     // Replace levels page
     void copiesEntriesOutsideOneToFiftyAreRefused_data();
@@ -206,6 +210,41 @@ void WizardPagesTest::switchingModesEmptiesAnInputThatNoLongerFits()
         QVERIFY(page.GetFileName().empty());
         QCOMPARE(page.GetFileCount(), 0);
     }
+}
+
+// The list follows a typed input folder as soon as the field is left, with
+// "~" as the home folder; a field that names no folder empties it.
+void WizardPagesTest::typedInputFolderListsItsFilesWhenTheFieldIsLeft()
+{
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", m_files.path().toLocal8Bit());
+    const auto restoreHome = qScopeGuard([&home] { qputenv("HOME", home); });
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* page = new CPageFiles(m_prompts, &window);
+    layout->addWidget(page);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* input = Find<QLineEdit>(page, "inputEdit");
+    const auto typeAndLeave = [input](const QString& text) {
+        input->setFocus();
+        input->selectAll();
+        QTest::keyClicks(input, text);
+        QTest::keyClick(input, Qt::Key_Tab);
+    };
+    const QStringList names = {"a.txt", "b.TXT", "C.txt", "Notes.Txt"};
+    typeAndLeave(m_files.filePath(QStringLiteral("in")));
+    QCOMPARE(Entries(Find<CGradientListBox>(page, "fileList")), names);
+    QVERIFY(page->IsFilesChanged());
+    page->ClearFilesChanged();
+    typeAndLeave(m_files.filePath(QStringLiteral("nowhere")));
+    QCOMPARE(page->GetFileCount(), 0);
+    QVERIFY(page->IsFilesChanged());
+    typeAndLeave(QStringLiteral("~/in"));
+    QCOMPARE(Entries(Find<CGradientListBox>(page, "fileList")), names);
+    QCOMPARE(input->text(), QStringLiteral("~/in")); // shown as typed until the page is left
+    QVERIFY(m_prompts.messages.isEmpty());
 }
 
 void WizardPagesTest::copiesEntriesOutsideOneToFiftyAreRefused_data()

@@ -387,8 +387,9 @@ void WizardProcessTest::outputFolderIsMadeOrRefusedBeforeTheRun_data()
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("message"); // empty: the run goes ahead
     QTest::newRow("missing folders are made") << "made/for/the run" << QString();
-    QTest::newRow("under a regular file") << "synonyms.txt/out"
-                                          << "Cannot write to the output folder @synonyms.txt/out/: Not a directory";
+    // Made a regular file after the Files page took the folder.
+    QTest::newRow("under a regular file") << "later/out"
+                                          << "Cannot write to the output folder @later/out/: Not a directory";
 }
 
 void WizardProcessTest::outputFolderIsMadeOrRefusedBeforeTheRun()
@@ -398,6 +399,8 @@ void WizardProcessTest::outputFolderIsMadeOrRefusedBeforeTheRun()
     const QString root = m_files.Path(QString()) + "/";
     message.replace(QLatin1Char('@'), root);
     TypeFoldersAndGoToSummary(m_files.In(), root + output);
+    if (!message.isEmpty())
+        WriteBytes(root + "later", "a file now");
     Click(m_pWizard, "processButton");
     if (message.isEmpty()) {
         QVERIFY(m_pPrompts->messages.isEmpty());
