@@ -165,7 +165,7 @@ std::vector<bool> CProcessCommand::Run(ProcessingOptions& options,
     if (options.m_bMultipleFiles) {
         auto progress = std::make_unique<CProcessingDlg>();
         progress->ShowCancelButton();
-        progress->ShowCentred();
+        progress->ShowCentred(&results);
         for (std::size_t k = 0; k < options.m_inputFiles.size(); ++k) {
             CWaitCursor fileCursor;
             const std::string& name = options.m_inputFiles[k];

@@ -473,7 +473,7 @@ void CMainWizardDlg::BuildManualPages()
         return;
     CBusyScope busy(*this);
     CProcessingDlg progress;
-    progress.ShowCentred();
+    progress.ShowCentred(this);
     const auto addPage = [this](const std::string& path) {
         auto processor = std::make_unique<CArticleProcessor>(m_pSynonyms.get(), m_pIgnoreList.get(), m_pMessages.get());
         std::unique_ptr<QWidget> page =

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QWindow>
 
 using namespace WizardTest;
 
@@ -274,12 +275,19 @@ void WizardProcessTest::insertsReachTheOutput()
 void WizardProcessTest::progressWindowCountsTheFilesDone()
 {
     GoToSummary("level1", "formatTxt", QStringLiteral("1"));
+    m_pWizard->move(60, 40);
+    const QPoint wizardPlace = m_pWizard->pos();
     // A zero timer fires each time the run lets events through: once after
     // every file.
     QStringList seen;
+    bool overTheWizard = true;
     QTimer watcher;
     connect(&watcher, &QTimer::timeout, this, [&] {
         if (CProcessingDlg* progress = ShownProgressWindow()) {
+            // Over the wizard, which stays where it is, and kept above it.
+            overTheWizard = overTheWizard && m_pWizard->frameGeometry().contains(progress->frameGeometry().center()) &&
+                            m_pWizard->pos() == wizardPlace &&
+                            progress->windowHandle()->transientParent() == m_pWizard->windowHandle();
             seen << progress->windowTitle() + "|" + Find<QGroupBox>(progress, "processedGroup")->title() + "|" +
                         Find<QLabel>(progress, "currentFile")->text() + "|" +
                         QString::number(Find<QListWidget>(progress, "doneList")->count()) + "|" +
@@ -296,6 +304,7 @@ void WizardProcessTest::progressWindowCountsTheFilesDone()
         "Processing...|Total processed 2 file(s):|" + m_files.In("c.txt") + "|2|cancel",
     };
     QCOMPARE(seen, expected);
+    QVERIFY(overTheWizard);
     QVERIFY(!ShownProgressWindow());
     QVERIFY(m_pWizard->isEnabled());
 }
