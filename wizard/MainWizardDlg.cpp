@@ -335,9 +335,11 @@ void CMainWizardDlg::ShowPage(int page)
     // later included); otherwise the default button takes it.
     for (QPushButton* button : shown->findChildren<QPushButton*>())
         button->setAutoDefault(false);
+    QWidget* focusBefore = focusWidget();
+    const bool focusOnOtherPage =
+        focusBefore && m_pPageArea->isAncestorOf(focusBefore) && !shown->isAncestorOf(focusBefore);
     m_pPageArea->setCurrentWidget(shown);
 
-    QWidget* focusBefore = focusWidget();
     m_pBack->setEnabled(page != PAGE_FILES && page != PAGE_RESULTS);
     m_pNext->setEnabled(page != PAGE_SUMMARY && page != PAGE_RESULTS);
     m_pProcess->setEnabled(page == PAGE_SUMMARY || page == PAGE_RESULTS);
@@ -348,6 +350,11 @@ void CMainWizardDlg::ShowPage(int page)
     // next one, which may be "Exit": the default button takes it instead.
     const bool navigating = focusBefore == m_pBack || focusBefore == m_pNext || focusBefore == m_pProcess;
     if (navigating && !focusBefore->isEnabled())
+        FocusDefaultButton();
+    // Enter in a field that leaves its page goes on to the default button
+    // rather than to whatever control of the new page comes next, so that
+    // Enter, Enter, ... walks through the pages.
+    if (focusOnOtherPage && isVisible())
         FocusDefaultButton();
 }
 

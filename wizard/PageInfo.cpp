@@ -91,7 +91,8 @@ void CPageInfo::FillSummary(const ProcessingOptions& options, const QString& lev
     }
     AddLine(QStringLiteral(" "));
     AddLine(QStringLiteral(" "));
-    AddLine(QStringLiteral("Replace level:     %1").arg(options.m_bManualEdit ? QStringLiteral("manual edit") : levelText));
+    AddLine(QStringLiteral("Replace level:     %1")
+                .arg(options.m_bManualEdit ? QStringLiteral("manual edit") : levelText));
     AddLine(QStringLiteral("Copies:            %1").arg(CopiesText(options)));
     AddLine(QStringLiteral(" "));
     AddLine(QStringLiteral("Output format:     %1").arg(QString::fromStdString(options.m_strFormat)));

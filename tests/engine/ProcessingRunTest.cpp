@@ -84,7 +84,8 @@ TEST(ProcessingRun, OriginalsReplacedAreInputsAnOutputTakesTheNameOf)
         std::vector<std::string> replaced;
     } cases[] = {
         {"same folder, .txt", in, 1, false, "*.txt", {in + "a.txt", in + "b.txt"}},
-        {"same folder by another spelling", folder.File("in/sub/..//"), 1, false, "*.txt", {in + "a.txt", in + "b.txt"}},
+        {"same folder by another spelling", folder.File("in/sub/..//"), 1, false, "*.txt",
+         {in + "a.txt", in + "b.txt"}},
         {"same folder, .htm", in, 1, false, "*.htm", {}},
         {"same folder, copies", in, 2, false, "*.txt", {}},
         {"same folder, manual edit ignores the copies", in, 2, true, "*.txt", {in + "a.txt", in + "b.txt"}},

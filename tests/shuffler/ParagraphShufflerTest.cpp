@@ -224,7 +224,8 @@ TEST_F(ShufflerFolders, AnArticleHoldsEachParagraphOnceWhileTheCollectionSuffice
     EXPECT_FALSE(result.paragraphsRepeated);
     std::set<std::string> used;
     for (int number = 1; number <= 70; ++number) {
-        const std::vector<std::string> drawn = ParagraphsOf(ReadBytes(destination / ("x" + std::to_string(number) + ".txt")));
+        const std::string name = "x" + std::to_string(number) + ".txt";
+        const std::vector<std::string> drawn = ParagraphsOf(ReadBytes(destination / name));
         ASSERT_EQ(drawn.size(), 7u);
         EXPECT_EQ(std::set<std::string>(drawn.begin(), drawn.end()).size(), 7u) << "article " << number;
         used.insert(drawn.begin(), drawn.end());
@@ -258,7 +259,8 @@ TEST_F(ShufflerFolders, WritingIntoTheSourceFolderIsToldHoweverItIsSpelled)
     const std::string src = source.string();
     EXPECT_TRUE(CParagraphShuffler::WritesIntoSource({src, src, "blank", 1, 1}));
     EXPECT_TRUE(CParagraphShuffler::WritesIntoSource({src, src + "/", "blank", 1, 1}));
-    EXPECT_TRUE(CParagraphShuffler::WritesIntoSource({src, (root / "x" / ".." / source.filename()).string(), "blank", 1, 1}));
+    const std::string detour = (root / "x" / ".." / source.filename()).string();
+    EXPECT_TRUE(CParagraphShuffler::WritesIntoSource({src, detour, "blank", 1, 1}));
     EXPECT_FALSE(CParagraphShuffler::WritesIntoSource({src, destination.string(), "blank", 1, 1}));
     EXPECT_FALSE(CParagraphShuffler::WritesIntoSource({src, src + "/inner", "blank", 1, 1}));
     EXPECT_FALSE(CParagraphShuffler::WritesIntoSource({src, "", "blank", 1, 1}));

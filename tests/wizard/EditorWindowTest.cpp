@@ -192,7 +192,8 @@ void EditorWindowTest::layout_data()
         << QByteArray("in a tank, a fish tank") << 9
         << QList<QPoint>{{0, 0}, {3, 0}, {0, 1}, {4, 1}, {6, 1}, {0, 2}, {5, 2}};
     QTest::newRow("quotes and brackets go with their word")
-        << QByteArray("aa (bbb) \"cc\".") << 7 << QList<QPoint>{{0, 0}, {0, 1}, {1, 1}, {4, 1}, {0, 2}, {1, 2}, {3, 2}, {4, 2}};
+        << QByteArray("aa (bbb) \"cc\".") << 7
+        << QList<QPoint>{{0, 0}, {0, 1}, {1, 1}, {4, 1}, {0, 2}, {1, 2}, {3, 2}, {4, 2}};
     QTest::newRow("two line breaks make one empty line")
         << QByteArray("a\r\n\r\nb\r\n") << 60 << QList<QPoint>{{0, 0}, {}, {}, {0, 2}, {}};
     QTest::newRow("punctuation opening a line stays in view")

@@ -397,6 +397,8 @@ void WizardNavigationTest::enterPressesTheDefaultButton()
     pressEnter();
     QCOMPARE(m_pWizard->GetPage(), 2);
     QVERIFY(m_pPrompts->messages.isEmpty());
+    // The focus left with its page: the next Enter goes on again.
+    QCOMPARE(m_pWizard->focusWidget()->objectName(), QStringLiteral("nextButton"));
 
     // A focused button takes Enter itself.
     Find<QPushButton>(m_pWizard, "backButton")->setFocus();
@@ -510,7 +512,8 @@ void WizardNavigationTest::theWindowResizesWithItsPagesAndTheyStayWhite()
     QVERIFY(m_pWizard->windowFlags() & Qt::WindowMaximizeButtonHint);
     QCOMPARE(m_pWizard->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     const QSize opened = m_pWizard->size();
-    QVERIFY2(opened.width() <= 1200 && opened.height() <= 720, qPrintable(QStringLiteral("%1 x %2").arg(opened.width()).arg(opened.height())));
+    QVERIFY2(opened.width() <= 1200 && opened.height() <= 720,
+             qPrintable(QStringLiteral("%1 x %2").arg(opened.width()).arg(opened.height())));
     QCOMPARE(m_pWizard->minimumSize(), m_pWizard->minimumSizeHint());
     m_pWizard->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_pWizard));

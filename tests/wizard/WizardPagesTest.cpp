@@ -446,7 +446,8 @@ void WizardPagesTest::summaryDescribesTheChoices()
         }
         return std::optional<QString>();
     };
-    const QString output = m_files.filePath(valueOf(QStringLiteral("output")) ? QStringLiteral("in") : QStringLiteral("out"));
+    const QString output =
+        m_files.filePath(valueOf(QStringLiteral("output")) ? QStringLiteral("in") : QStringLiteral("out"));
     CMainWizardDlg wizard(m_prompts);
     if (singleFile) {
         Click(&wizard, "singleFile");
@@ -469,7 +470,8 @@ void WizardPagesTest::summaryDescribesTheChoices()
     for (const char* section : {"header", "middle", "footer"}) {
         if (const auto text = valueOf(QLatin1String(section))) {
             Click(&wizard, (QLatin1String(section) + "Check").toLatin1().constData());
-            Find<QPlainTextEdit>(&wizard, (QLatin1String(section) + "Edit").toLatin1().constData())->setPlainText(*text);
+            const QByteArray edit = (QLatin1String(section) + "Edit").toLatin1();
+            Find<QPlainTextEdit>(&wizard, edit.constData())->setPlainText(*text);
         }
     }
     if (actions.contains(QStringLiteral("below")))
