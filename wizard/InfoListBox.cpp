@@ -12,6 +12,22 @@ namespace {
 // Room kept free at the right edge of a line.
 constexpr int RIGHT_MARGIN = 2;
 
+// The lines pad their labels with spaces ("Output directory:  /out/"); in
+// the list's proportional font the values start in one column instead: the
+// spaces after the label become a tab to the end of the longest label.
+const QString LONGEST_LABEL = QStringLiteral("Output directory:  ");
+
+QString WithValueColumn(const QString& line)
+{
+    const qsizetype colon = line.indexOf(QLatin1Char(':'));
+    if (colon < 0 || colon + 1 >= line.size() || line.at(colon + 1) != QLatin1Char(' '))
+        return line;
+    qsizetype value = colon + 1;
+    while (value < line.size() && line.at(value) == QLatin1Char(' '))
+        ++value;
+    return line.left(colon + 1) + QLatin1Char('\t') + line.mid(value);
+}
+
 // Lays a line out in rows no wider than width, grey up to and including
 // its first colon and blue after it; breaks go between words where it can,
 // anywhere in a long path. Returns the height of the rows.
@@ -28,6 +44,7 @@ int LayOutLine(QTextLayout& layout, const QFont& font, int width)
     layout.setFont(font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setTabs({QTextOption::Tab(QFontMetrics(font).horizontalAdvance(LONGEST_LABEL), QTextOption::LeftTab)});
     layout.setTextOption(option);
 
     const int rowHeight = QFontMetrics(font).height();
@@ -49,7 +66,7 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QTextLayout layout(index.data(Qt::DisplayRole).toString());
+        QTextLayout layout(WithValueColumn(index.data(Qt::DisplayRole).toString()));
         LayOutLine(layout, option.font, WrapWidth(option.rect.width()));
         painter->save();
         painter->setPen(CInfoListBox::VALUE_COLOUR);
@@ -59,7 +76,7 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QTextLayout layout(index.data(Qt::DisplayRole).toString());
+        QTextLayout layout(WithValueColumn(index.data(Qt::DisplayRole).toString()));
         const int width = WrapWidth(m_pList->viewport()->width());
         return {width, LayOutLine(layout, option.font, width)};
     }

@@ -59,6 +59,7 @@ private slots:
     void infoListDrawsLabelGreyAndValueBlue_data();
     void infoListDrawsLabelGreyAndValueBlue();
     void infoListWrapsLongLinesToItsWidth();
+    void infoListValuesStartInOneColumn();
 
 private:
     QTemporaryDir m_settings;
@@ -589,6 +590,38 @@ void WizardPagesTest::infoListWrapsLongLinesToItsWidth()
     // Wide enough, the line takes one row again.
     list.resize(wide + 80, 20 * rowHeight);
     QTRY_COMPARE(list.visualItemRect(list.item(1)).height(), rowHeight);
+}
+
+// Padded labels of different widths: their values begin at one x.
+void WizardPagesTest::infoListValuesStartInOneColumn()
+{
+    CInfoListBox list;
+    list.resize(500, 200);
+    const QStringList lines = {"Input directory:   /WW", "Keyword:           WW", "Output directory:  /WW",
+                               "Text blocks:       2"};
+    for (const QString& line : lines)
+        list.AddLine(line);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    const QImage image = list.viewport()->grab().toImage();
+    QList<int> valueStarts;
+    for (int row = 0; row < lines.size(); ++row) {
+        const QRect r = list.visualItemRect(list.item(row));
+        int first = -1;
+        for (int x = 0; x < r.width() && first < 0; ++x) {
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.blue() > c.red() + 60) {
+                    first = x;
+                    break;
+                }
+            }
+        }
+        valueStarts << first;
+    }
+    QVERIFY(valueStarts.first() > 0);
+    for (const int start : valueStarts)
+        QVERIFY2(qAbs(start - valueStarts.first()) <= 1, qPrintable(QString::number(start)));
 }
 
 QTEST_MAIN(WizardPagesTest)
