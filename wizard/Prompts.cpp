@@ -31,13 +31,6 @@ QString LocalPathOf(const QUrl& url)
     return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
-// A message box has the size of its text: its frame offers no maximise
-// button, only the close box.
-void WithoutMaximiseButton(QMessageBox& box)
-{
-    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-}
-
 QString RunFileDialog(QWidget* parent, const QString& title, const QString& startFolder, const QString& filter,
                       const QString& defaultSuffix, QFileDialog::AcceptMode mode)
 {
@@ -56,14 +49,12 @@ QString RunFileDialog(QWidget* parent, const QString& title, const QString& star
 void CDialogPrompts::ShowMessage(QWidget* parent, const QString& text, Icon icon)
 {
     QMessageBox box(ToMessageBoxIcon(icon), CAPTION, text, QMessageBox::Ok, parent);
-    WithoutMaximiseButton(box);
     box.exec();
 }
 
 bool CDialogPrompts::AskYesNo(QWidget* parent, const QString& text, Icon icon)
 {
     QMessageBox box(ToMessageBoxIcon(icon), CAPTION, text, QMessageBox::Yes | QMessageBox::No, parent);
-    WithoutMaximiseButton(box);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
@@ -73,7 +64,6 @@ IPrompts::Answer CDialogPrompts::AskYesNoCancel(QWidget* parent, const QString& 
 {
     QMessageBox box(ToMessageBoxIcon(icon), CAPTION, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                     parent);
-    WithoutMaximiseButton(box);
     box.setDefaultButton(defaultAnswer == Answer::Yes  ? QMessageBox::Yes
                          : defaultAnswer == Answer::No ? QMessageBox::No
                                                        : QMessageBox::Cancel);
@@ -91,7 +81,6 @@ IPrompts::Answer CDialogPrompts::AskYesNoCancel(QWidget* parent, const QString& 
 IPrompts::SaveAnswer CDialogPrompts::AskSaveDiscardCancel(QWidget* parent, const QString& text, Icon icon)
 {
     QMessageBox box(ToMessageBoxIcon(icon), CAPTION, text, QMessageBox::NoButton, parent);
-    WithoutMaximiseButton(box);
     QPushButton* save = box.addButton(QStringLiteral("Save..."), QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);

@@ -30,7 +30,7 @@ void OnNextModal(std::function<void(QWidget*)> act)
 
 } // namespace
 
-// mixtorr's real message boxes: their title and frame, and what Enter and
+// mixtorr's real message boxes: their title and text, and what Enter and
 // Esc answer.
 class ShufflerPromptsTest : public QObject
 {
@@ -39,7 +39,7 @@ class ShufflerPromptsTest : public QObject
 private slots:
     void questionTakesEnterAndEscAsNo_data();
     void questionTakesEnterAndEscAsNo();
-    void messageHasNoMaximiseButton();
+    void messageShowsItsText();
 };
 
 void ShufflerPromptsTest::questionTakesEnterAndEscAsNo_data()
@@ -57,12 +57,10 @@ void ShufflerPromptsTest::questionTakesEnterAndEscAsNo()
     QFETCH(bool, yes);
     CMessageBoxPrompts prompts;
     QString title;
-    bool maximisable = true;
     OnNextModal([&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         QVERIFY(box);
         title = box->windowTitle();
-        maximisable = box->windowFlags() & Qt::WindowMaximizeButtonHint;
         if (key)
             QTest::keyClick(box, Qt::Key(key));
         else
@@ -70,24 +68,23 @@ void ShufflerPromptsTest::questionTakesEnterAndEscAsNo()
     });
     QCOMPARE(prompts.AskYesNo(nullptr, QStringLiteral("Write the articles into the source folder?")), yes);
     QCOMPARE(title, QStringLiteral("Mixtorr"));
-    QVERIFY(!maximisable);
 }
 
-void ShufflerPromptsTest::messageHasNoMaximiseButton()
+void ShufflerPromptsTest::messageShowsItsText()
 {
     CMessageBoxPrompts prompts;
-    bool maximisable = true;
     QString text;
+    QString title;
     OnNextModal([&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         QVERIFY(box);
-        maximisable = box->windowFlags() & Qt::WindowMaximizeButtonHint;
         text = box->text();
+        title = box->windowTitle();
         QTest::keyClick(box, Qt::Key_Return);
     });
     prompts.ShowMessage(nullptr, QStringLiteral("Cannot create /x"));
     QCOMPARE(text, QStringLiteral("Cannot create /x"));
-    QVERIFY(!maximisable);
+    QCOMPARE(title, QStringLiteral("Mixtorr"));
 }
 
 QTEST_MAIN(ShufflerPromptsTest)

@@ -34,7 +34,7 @@ QAbstractButton* ButtonNamed(QMessageBox* box, const QString& text)
 } // namespace
 
 // The real message boxes behind the prompt interface: what Enter and Esc
-// answer, and which buttons they show (no maximise button in the frame).
+// answer, and which buttons they show.
 class PromptsTest : public QObject
 {
     Q_OBJECT
@@ -62,12 +62,10 @@ void PromptsTest::yesNoQuestionTakesEnterAndEscAsNo()
     QFETCH(bool, yes);
     CDialogPrompts prompts;
     QStringList buttons;
-    bool maximisable = true;
     OnNextModal([&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         QVERIFY(box);
         buttons = ButtonTexts(box);
-        maximisable = box->windowFlags() & Qt::WindowMaximizeButtonHint;
         if (act == QLatin1String("Enter"))
             QTest::keyClick(box, Qt::Key_Return);
         else if (act == QLatin1String("Esc"))
@@ -77,8 +75,6 @@ void PromptsTest::yesNoQuestionTakesEnterAndEscAsNo()
     });
     QCOMPARE(prompts.AskYesNo(nullptr, QStringLiteral("Replace them?"), IPrompts::Icon::Warning), yes);
     QCOMPARE(buttons, (QStringList{"No", "Yes"}));
-    // A box the size of its text offers no maximise button.
-    QVERIFY(!maximisable);
 }
 
 void PromptsTest::saveDiscardCancelQuestion_data()
