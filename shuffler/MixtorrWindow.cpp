@@ -114,8 +114,12 @@ CMixtorrWindow::CMixtorrWindow(IShufflerPrompts& prompts, QWidget* parent)
     // What the last "Create" wrote. Long paths must not widen the window.
     m_pStatus = new QLabel;
     m_pStatus->setObjectName(QStringLiteral("statusLine"));
+    // Two lines are kept for it, so that a long line wraps without moving
+    // anything; its width follows the window's.
     m_pStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    m_pStatus->setMinimumHeight(m_pStatus->fontMetrics().height() + 4);
+    m_pStatus->setWordWrap(true);
+    m_pStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_pStatus->setFixedHeight(2 * m_pStatus->fontMetrics().lineSpacing() + 4);
     layout->addWidget(m_pStatus);
     // The window opens at the size its contents need and may be made
     // larger: the folder trees take the room.

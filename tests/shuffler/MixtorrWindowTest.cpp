@@ -526,9 +526,12 @@ void MixtorrWindowTest::statusLineSaysWhenArticlesMustRepeatParagraphs()
     Child<QSpinBox>("paragraphsSpin")->setValue(5);
     m_prompts.answers << true; // replace the three articles
     QTest::mouseClick(Child<QPushButton>("createButton"), Qt::LeftButton);
-    QCOMPARE(Child<QLabel>("statusLine")->text(),
-             "3 articles written to " + DestinationPath() +
-                 " - the source folder holds only 2 paragraphs, so each article repeats some");
+    auto* status = Child<QLabel>("statusLine");
+    QCOMPARE(status->text(), "3 articles written to " + DestinationPath() +
+                                 " - the source folder holds only 2 paragraphs, so each article repeats some");
+    // The line wraps within the room kept for it at the window's size.
+    QVERIFY(status->wordWrap());
+    QVERIFY(status->heightForWidth(status->width()) <= status->height());
     const QByteArray article = ReadBytes(DestinationPath() + QStringLiteral("/blank1.txt"));
     // Five paragraphs out of two: one three times, the other twice.
     QCOMPARE(article.count("First") + article.count("Second"), 5);
