@@ -28,9 +28,11 @@ class IPrompts;
 class QPushButton;
 class QStackedWidget;
 
-// The program's window "Quillmere": one page at a time in a fixed area and
-// the buttons "< back", "next >", "Process" and "Exit". It owns the pages,
-// the one synonym list, the one list of keywords to ignore and the
+// The program's window "Quillmere": one page at a time above the buttons
+// "< back", "next >", "Process" and "Exit"; it may be resized and
+// maximised, the pages following with their layouts. Enter presses "next >"
+// or, on the summary and results pages, "Process" ("New work"). It owns the
+// pages, the one synonym list, the one list of keywords to ignore and the
 // manual-edit pages with their article processors.
 //
 // Page numbers: 1 Files, 2 Synonym List, 3 Replace levels, 4 Keywords to
@@ -74,7 +76,8 @@ public:
     CExceptionList& IgnoreList() { return *m_pIgnoreList; }
 
     // "Exit", Esc on the buttons and the close box: asks before unwritten
-    // manual edits are lost and before a changed synonym list is saved.
+    // manual edits are lost and before a changed synonym list is saved (or,
+    // without a file, lost).
     void reject() override;
 
 public slots:
