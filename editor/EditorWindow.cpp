@@ -179,6 +179,7 @@ void CEditorWindow::LayOutTokens()
 {
     const QFontMetrics metrics(m_font);
     const int wrapWidth = m_nCharsPerLine * m_nCharWidth;
+    const std::vector<int> widths = TokenWidths(metrics);
     int x = 0;
     int y = 0;
     m_rects.assign(static_cast<std::size_t>(m_pProcessor->GetTokenCount()), TokenRect());
@@ -189,11 +190,11 @@ void CEditorWindow::LayOutTokens()
             x = 0;
             continue;
         }
-        const int width = TokenWidth(metrics, i);
+        const int width = widths[static_cast<std::size_t>(i)];
         const bool attached = AttachesToPrevious(token) && x > 0;
         bool wrap = false;
         if (!attached) {
-            const int run = RunWidth(metrics, i);
+            const int run = RunWidth(widths, i);
             wrap = run <= wrapWidth ? x + run > wrapWidth : x + width > wrapWidth;
         } else if (token.GetKind() != TOKEN_PUNCT) {
             // Only in a run wider than a line: a touching word may go on.
@@ -218,20 +219,27 @@ int CEditorWindow::LaidOutBottom() const
     return bottom;
 }
 
-int CEditorWindow::TokenWidth(const QFontMetrics& metrics, int index) const
+// Every token measured once (line breaks take no width).
+std::vector<int> CEditorWindow::TokenWidths(const QFontMetrics& metrics) const
 {
-    return metrics.horizontalAdvance(TextCodec::ToDisplay(m_pProcessor->GetToken(index)->GetText()));
+    std::vector<int> widths(static_cast<std::size_t>(m_pProcessor->GetTokenCount()), 0);
+    for (int i = 0; i < m_pProcessor->GetTokenCount(); ++i) {
+        const CWordToken& token = *m_pProcessor->GetToken(i);
+        if (token.GetKind() != TOKEN_NEWLINE)
+            widths[static_cast<std::size_t>(i)] = metrics.horizontalAdvance(TextCodec::ToDisplay(token.GetText()));
+    }
+    return widths;
 }
 
 // The width of token index and of the tokens written right after it.
-int CEditorWindow::RunWidth(const QFontMetrics& metrics, int index) const
+int CEditorWindow::RunWidth(const std::vector<int>& widths, int index) const
 {
-    int width = TokenWidth(metrics, index);
+    int width = widths[static_cast<std::size_t>(index)];
     for (int i = index + 1; i < m_pProcessor->GetTokenCount(); ++i) {
         const CWordToken& next = *m_pProcessor->GetToken(i);
         if (next.GetKind() == TOKEN_NEWLINE || !AttachesToPrevious(next))
             break;
-        width += TokenWidth(metrics, i);
+        width += widths[static_cast<std::size_t>(i)];
     }
     return width;
 }

@@ -90,8 +90,8 @@ protected:
 
 private:
     void LayOutTokens();
-    int TokenWidth(const QFontMetrics& metrics, int index) const;
-    int RunWidth(const QFontMetrics& metrics, int index) const;
+    std::vector<int> TokenWidths(const QFontMetrics& metrics) const;
+    int RunWidth(const std::vector<int>& widths, int index) const;
     int LaidOutBottom() const;
     void DrawTokens(QPainter& painter, const QRect& exposed, bool layoutPass) const;
     void DrawToken(QPainter& painter, int index, bool layoutPass) const;
