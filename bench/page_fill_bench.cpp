@@ -39,6 +39,7 @@ public:
     void ShowMessage(QWidget*, const QString&, Icon) override {}
     bool AskYesNo(QWidget*, const QString&, Icon) override { return true; }
     Answer AskYesNoCancel(QWidget*, const QString&, Icon, Answer) override { return Answer::Yes; }
+    SaveAnswer AskSaveDiscardCancel(QWidget*, const QString&, Icon) override { return SaveAnswer::Discard; }
     QString ChooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
     QString ChooseOpenFile(QWidget*, const QString&, const QString&, const QString&, const QString&) override
     {

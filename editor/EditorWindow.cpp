@@ -171,12 +171,15 @@ void CEditorWindow::SetDocumentSize(int height)
 
 // Runs along the tokens as running text: one character of space after every
 // token, punctuation and tokens that touched theirs in the input pulled back
-// onto the token before, a token that would cross the wrap width moved to
-// the next line.
+// onto the token before. A token with the tokens pulled onto it is one run:
+// a run that would cross the wrap width moves to the next line as a whole,
+// so punctuation never starts a line. Only a run wider than a whole line is
+// broken, before a touching word, never before punctuation.
 void CEditorWindow::LayOutTokens()
 {
     const QFontMetrics metrics(m_font);
     const int wrapWidth = m_nCharsPerLine * m_nCharWidth;
+    const std::vector<int> widths = TokenWidths(metrics);
     int x = 0;
     int y = 0;
     m_rects.assign(static_cast<std::size_t>(m_pProcessor->GetTokenCount()), TokenRect());
@@ -187,8 +190,17 @@ void CEditorWindow::LayOutTokens()
             x = 0;
             continue;
         }
-        const int width = metrics.horizontalAdvance(TextCodec::ToDisplay(token.GetText()));
-        if (x + width > wrapWidth) {
+        const int width = widths[static_cast<std::size_t>(i)];
+        const bool attached = AttachesToPrevious(token) && x > 0;
+        bool wrap = false;
+        if (!attached) {
+            const int run = RunWidth(widths, i);
+            wrap = run <= wrapWidth ? x + run > wrapWidth : x + width > wrapWidth;
+        } else if (token.GetKind() != TOKEN_PUNCT) {
+            // Only in a run wider than a line: a touching word may go on.
+            wrap = x - m_nCharWidth + width > wrapWidth;
+        }
+        if (wrap) {
             y += m_nLineHeight;
             x = 0;
         }
@@ -197,6 +209,39 @@ void CEditorWindow::LayOutTokens()
         m_rects[static_cast<std::size_t>(i)] = {left, y, left + width, y + metrics.height()};
         x = left + width + m_nCharWidth;
     }
+}
+
+int CEditorWindow::LaidOutBottom() const
+{
+    int bottom = 0;
+    for (const TokenRect& rect : m_rects)
+        bottom = std::max(bottom, rect.bottom);
+    return bottom;
+}
+
+// Every token measured once (line breaks take no width).
+std::vector<int> CEditorWindow::TokenWidths(const QFontMetrics& metrics) const
+{
+    std::vector<int> widths(static_cast<std::size_t>(m_pProcessor->GetTokenCount()), 0);
+    for (int i = 0; i < m_pProcessor->GetTokenCount(); ++i) {
+        const CWordToken& token = *m_pProcessor->GetToken(i);
+        if (token.GetKind() != TOKEN_NEWLINE)
+            widths[static_cast<std::size_t>(i)] = metrics.horizontalAdvance(TextCodec::ToDisplay(token.GetText()));
+    }
+    return widths;
+}
+
+// The width of token index and of the tokens written right after it.
+int CEditorWindow::RunWidth(const std::vector<int>& widths, int index) const
+{
+    int width = widths[static_cast<std::size_t>(index)];
+    for (int i = index + 1; i < m_pProcessor->GetTokenCount(); ++i) {
+        const CWordToken& next = *m_pProcessor->GetToken(i);
+        if (next.GetKind() == TOKEN_NEWLINE || !AttachesToPrevious(next))
+            break;
+        width += widths[static_cast<std::size_t>(i)];
+    }
+    return width;
 }
 
 // --- painting ----------------------------------------------------------
@@ -209,6 +254,10 @@ void CEditorWindow::paintEvent(QPaintEvent* event)
     if (layoutPass) {
         LayOutTokens();
         m_bNeedLayout = false;
+        // The line count is an estimate in characters: should the laid-out
+        // text reach lower, the document grows so that its end can be seen.
+        if (const int bottom = LaidOutBottom(); bottom > m_nDocumentHeight)
+            SetDocumentSize(bottom);
     }
     const int scroll = verticalScrollBar()->value();
     QPainter painter(viewport());

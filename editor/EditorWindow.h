@@ -11,6 +11,7 @@
 class CArticleProcessor;
 class CSynonymList;
 class CWordToken;
+class QFontMetrics;
 class QMenu;
 class QPainter;
 
@@ -89,6 +90,9 @@ protected:
 
 private:
     void LayOutTokens();
+    std::vector<int> TokenWidths(const QFontMetrics& metrics) const;
+    int RunWidth(const std::vector<int>& widths, int index) const;
+    int LaidOutBottom() const;
     void DrawTokens(QPainter& painter, const QRect& exposed, bool layoutPass) const;
     void DrawToken(QPainter& painter, int index, bool layoutPass) const;
     static void DrawHighlight(QPainter& painter, const TokenRect& rect, bool ignored);

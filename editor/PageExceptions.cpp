@@ -2,6 +2,7 @@
 
 #include "base/TextUtil.h"
 #include "text/ExceptionList.h"
+#include "wizard/EnterClicks.h"
 #include "wizard/GradientListBox.h"
 #include "wizard/TextCodec.h"
 
@@ -64,6 +65,9 @@ CPageExceptions::CPageExceptions(CExceptionList* list, Form form, QWidget* paren
     buttonRow->addWidget(removeAll);
     buttonRow->addStretch(1);
     content->addLayout(buttonRow);
+
+    // Enter in the word field adds (or applies) the word, as its button does.
+    new CEnterClicks(m_pWordEdit, m_pAddOrApply);
 
     connect(m_pListBox, &QListWidget::itemSelectionChanged, this, &CPageExceptions::OnSelectEntry);
     connect(m_pAddOrApply, &QPushButton::clicked, this, &CPageExceptions::OnAddOrApply);

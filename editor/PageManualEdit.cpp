@@ -4,7 +4,11 @@
 #include "TextCodec.h"
 #include "engine/ArticleProcessor.h"
 
+#include <QLabel>
 #include <QVBoxLayout>
+
+const QString CPageManualEdit::INSTRUCTION =
+    QStringLiteral("Click a coloured word to choose a synonym; dark red words are keywords to ignore");
 
 CPageManualEdit::CPageManualEdit(CSynonymList* synonyms, CArticleProcessor* processor, QWidget* parent)
     : CWizardPage(QStringLiteral("Manual Edit"), parent)
@@ -13,7 +17,12 @@ CPageManualEdit::CPageManualEdit(CSynonymList* synonyms, CArticleProcessor* proc
     , m_pProcessor(processor)
 {
     setObjectName(QStringLiteral("manualEditPage"));
-    Content()->addWidget(m_pEditor);
+    auto* instruction = new QLabel(INSTRUCTION, Frame());
+    instruction->setObjectName(QStringLiteral("instruction"));
+    // A narrow window wraps the line instead of growing for it.
+    instruction->setWordWrap(true);
+    Content()->addWidget(instruction);
+    Content()->addWidget(m_pEditor, 1);
 }
 
 void CPageManualEdit::LoadArticle(const std::string& path)

@@ -8,13 +8,16 @@ class CArticleProcessor;
 class CEditorWindow;
 class CSynonymList;
 
-// A manual-edit page of the wizard: one input article in an editor view,
-// with the input's path as the page's title.
+// A manual-edit page of the wizard: one line saying what to do and one input
+// article in an editor view that grows with the window, with the input's
+// path as the page's title.
 class CPageManualEdit : public CWizardPage
 {
     Q_OBJECT
 
 public:
+    static const QString INSTRUCTION;
+
     // Neither the list nor the processor is owned.
     CPageManualEdit(CSynonymList* synonyms, CArticleProcessor* processor, QWidget* parent = nullptr);
 

@@ -29,7 +29,7 @@ IgnoreListSource ReadFirstLines(const CPageFiles& files)
     }
     CProcessingDlg progress;
     progress.setWindowTitle(QStringLiteral("Processing exceptions"));
-    progress.ShowCentred();
+    progress.ShowCentred(&files);
     for (const std::string& name : files.GetFileNames()) {
         CWaitCursor fileCursor;
         const std::string path = CProcessingRun::JoinedToFolder(files.GetInput(), name);

@@ -36,4 +36,7 @@ struct ProcessingOptions
     std::array<std::string, 5> m_strText;
 
     bool IsSpintaxOutput() const { return m_strFormat == SPINTAX_FORMAT; }
+    // How many files the run writes per input: the copies, or one in
+    // manual-edit mode and in spintax.
+    int OutputsPerInput() const { return (m_bManualEdit || IsSpintaxOutput()) ? 1 : (m_nCopies > 1 ? m_nCopies : 1); }
 };

@@ -40,6 +40,40 @@ int TryCreatingAFile(const std::string& folder)
     return EEXIST;
 }
 
+// Makes a folder of a fresh name in folder and removes it again; the error
+// code of a failed making, 0 when it worked.
+int TryMakingAFolder(const std::string& folder)
+{
+    static std::mt19937 generator{std::random_device{}()};
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/.quillmere-%08x.tmp", static_cast<unsigned>(generator()));
+        const fs::path probe = folder + name;
+        std::error_code made;
+        if (fs::create_directory(probe, made)) {
+            std::error_code ignored;
+            fs::remove(probe, ignored);
+            return 0;
+        }
+        if (made && made != std::errc::file_exists)
+            return made.value();
+    }
+    return EEXIST;
+}
+
+// The nearest of path and the folders above it that exists (as anything).
+std::string NearestExisting(std::string path)
+{
+    std::error_code status;
+    while (!fs::exists(fs::status(path, status))) {
+        const std::string parent = fs::path(path).parent_path().string();
+        if (parent.empty() || parent == path)
+            return parent.empty() ? std::string(".") : parent;
+        path = parent;
+    }
+    return path;
+}
+
 } // namespace
 
 bool PrepareOutputFolder(const std::string& folder, std::string& reason)
@@ -57,4 +91,26 @@ bool PrepareOutputFolder(const std::string& folder, std::string& reason)
         return false;
     }
     return true;
+}
+
+bool CheckOutputFolder(const std::string& folder, std::string& reason)
+{
+    const std::string path = WithoutTrailingSlashes(folder);
+    const std::string existing = NearestExisting(path);
+    std::error_code status;
+    if (!fs::is_directory(existing, status)) {
+        reason = std::generic_category().message(ENOTDIR);
+        return false;
+    }
+    const int error = existing == path ? TryCreatingAFile(path) : TryMakingAFolder(existing);
+    if (error != 0) {
+        reason = std::generic_category().message(error);
+        return false;
+    }
+    return true;
+}
+
+std::string OutputFolderMessage(const std::string& folder, const std::string& reason)
+{
+    return "Cannot write to the output folder " + folder + ": " + reason;
 }

@@ -115,7 +115,7 @@ bool CProcessCommand::PrepareOutputFolder(const std::string& folder)
     if (::PrepareOutputFolder(folder, reason))
         return true;
     IMessageSink* messages = m_pMessages ? m_pMessages : StandardErrorMessages();
-    messages->ShowMessage("Cannot write to the output folder " + folder + ": " + reason);
+    messages->ShowMessage(OutputFolderMessage(folder, reason));
     return false;
 }
 
@@ -158,16 +158,16 @@ std::vector<bool> CProcessCommand::Run(ProcessingOptions& options,
         done[k] = result.done;
         return result;
     };
-    // The single-file line names the output folder, as the summary's
-    // "Output file:" line shows it.
-    const auto listResult = [&](const InputResult& result, const std::string& name) {
-        results.AddLine(TextCodec::PathToDisplay(CProcessingRun::ResultLine(result.done, name)), result.tip);
+    // Each line names the files of its input: the output, or its copies.
+    const auto listResult = [&](const InputResult& result, const std::string& outPath) {
+        const std::string files = CProcessingRun::OutputFilesText(options, outPath);
+        results.AddLine(TextCodec::PathToDisplay(CProcessingRun::ResultLine(result.done, files)), result.tip);
     };
 
     if (options.m_bMultipleFiles) {
         auto progress = std::make_unique<CProcessingDlg>();
         progress->ShowCancelButton();
-        progress->ShowCentred();
+        progress->ShowCentred(&results);
         for (std::size_t k = 0; k < options.m_inputFiles.size(); ++k) {
             CWaitCursor fileCursor;
             const std::string& name = options.m_inputFiles[k];
@@ -183,7 +183,7 @@ std::vector<bool> CProcessCommand::Run(ProcessingOptions& options,
     } else {
         const std::string outPath =
             CProcessingRun::OutputNameOf(options.m_strOutput, options.m_strFileName, options.m_strFormat);
-        listResult(processOne(0, options.m_strInput, outPath), options.m_strOutput);
+        listResult(processOne(0, options.m_strInput, outPath), outPath);
     }
     figures.AddRows(results);
     return done;

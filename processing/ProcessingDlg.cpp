@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 CProcessingDlg::CProcessingDlg(QWidget* parent) : QDialog(parent)
 {
@@ -89,10 +90,17 @@ void CProcessingDlg::SetCurrentFile(const QString& name)
     repaint();
 }
 
-void CProcessingDlg::ShowCentred()
+void CProcessingDlg::ShowCentred(const QWidget* over)
 {
-    if (const QScreen* screen = this->screen())
+    const QWidget* owner = over ? over->window() : nullptr;
+    if (owner && owner->isVisible()) {
+        winId(); // makes the window handle
+        if (windowHandle() && owner->windowHandle())
+            windowHandle()->setTransientParent(owner->windowHandle());
+        move(owner->frameGeometry().center() - rect().center());
+    } else if (const QScreen* screen = this->screen()) {
         move(screen->availableGeometry().center() - rect().center());
+    }
     show();
     repaint();
 }

@@ -23,8 +23,11 @@ public:
     void SetCurrentFile(const QString& name);
     bool IsCancelled() const { return m_bCancel; }
 
-    // Shows the window centred on the screen and paints it at once.
-    void ShowCentred();
+    // Shows the window and paints it at once: centred over the window of
+    // over when that is on screen (and kept above it), else on the screen.
+    // The window is no child of it: a busy window is disabled, and with it
+    // its children, while this one's Cancel must still work.
+    void ShowCentred(const QWidget* over = nullptr);
 
     void reject() override {}
 

@@ -191,3 +191,50 @@ std::string CProcessingRun::ResultLine(bool done, const std::string& name)
 {
     return (done ? "done   :" : "failed :") + name;
 }
+
+std::vector<std::string> CProcessingRun::OutputFilesOf(const ProcessingOptions& options, const std::string& outputPath)
+{
+    const int outputs = options.OutputsPerInput();
+    std::vector<std::string> files;
+    for (int k = 1; k <= outputs; ++k)
+        files.push_back(CArticleProcessor::CopyName(outputPath, k, outputs));
+    return files;
+}
+
+std::string CProcessingRun::OutputFilesText(const ProcessingOptions& options, const std::string& outputPath)
+{
+    const std::vector<std::string> files = OutputFilesOf(options, outputPath);
+    if (files.size() < 2)
+        return outputPath;
+    // The last copy differs from the first only after the folder and name.
+    const std::string& last = files.back();
+    const std::size_t ending = last.rfind(" (copy #");
+    return files.front() + " to " + last.substr(ending + 1);
+}
+
+std::string CProcessingRun::OutputNameOfInput(const ProcessingOptions& options, const std::string& name)
+{
+    return OutputNameOf(options.m_strOutput, name, options.m_strFormat);
+}
+
+std::vector<std::string> CProcessingRun::OriginalsReplaced(const ProcessingOptions& options)
+{
+    const std::string inputFolder =
+        options.m_bMultipleFiles ? options.m_strInput : fs::path(options.m_strInput).parent_path().string();
+    if (inputFolder.empty() || options.m_strOutput.empty() ||
+        ResolvedFolder(inputFolder) != ResolvedFolder(options.m_strOutput))
+        return {};
+    const std::vector<std::string> names =
+        options.m_bMultipleFiles ? options.m_inputFiles : std::vector<std::string>{options.m_strFileName};
+    std::vector<std::string> replaced;
+    for (const std::string& name : names) {
+        for (const std::string& file : OutputFilesOf(options, OutputNameOfInput(options, name))) {
+            if (FileNameOf(file) == name) {
+                replaced.push_back(options.m_bMultipleFiles ? JoinedToFolder(options.m_strInput, name)
+                                                            : options.m_strInput);
+                break;
+            }
+        }
+    }
+    return replaced;
+}

@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 class CExceptionList;
 class CSynonymList;
@@ -87,6 +88,22 @@ public:
     // Nothing but spaces, tabs, CR, LF, vertical tabs and form feeds.
     static bool IsBlank(const std::string& text);
     static InsertList BuildInsertList(const ProcessingOptions& options);
+
+    // The files the run writes for an input whose output name is
+    // outputPath: outputPath itself, or its copies "name (copy #1).ext" to
+    // "name (copy #N).ext".
+    static std::vector<std::string> OutputFilesOf(const ProcessingOptions& options, const std::string& outputPath);
+    // The same files as one text: the one name, or the first copy's name
+    // and the last copy's ending ("/out/a (copy #1).htm to (copy #3).htm").
+    static std::string OutputFilesText(const ProcessingOptions& options, const std::string& outputPath);
+    // The output name of the single input, or of input name in the input
+    // folder, as options choose them.
+    static std::string OutputNameOfInput(const ProcessingOptions& options, const std::string& name);
+    // The inputs (full paths) that the run would replace with their own
+    // outputs: the output folder is the input folder, and one of an input's
+    // outputs takes the input's own name. An output that would replace
+    // another input is refused by the run and is not counted.
+    static std::vector<std::string> OriginalsReplaced(const ProcessingOptions& options);
 
     static constexpr const char* RESULTS_HEADING = "Processed files:";
     // "done   :name" or "failed :name".

@@ -20,6 +20,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 
@@ -39,12 +40,34 @@ std::string ToBytes(const QString& text)
     return QFile::encodeName(text).toStdString();
 }
 
+// A typed path with "~" or a leading "~/" standing for the home folder.
+QString WithHomeFolder(const QString& typed)
+{
+    if (typed == QLatin1String("~"))
+        return QDir::homePath();
+    if (typed.startsWith(QLatin1String("~/")))
+        return QDir::homePath() + typed.mid(1);
+    return typed;
+}
+
+// Said when the collection was too small for every article to hold each
+// paragraph at most once.
+QString RepeatedNote(const ShuffleResult& result)
+{
+    if (!result.paragraphsRepeated)
+        return QString();
+    return QStringLiteral(" - the source folder holds only %1 paragraph%2, so each article repeats some")
+        .arg(result.paragraphsCollected)
+        .arg(result.paragraphsCollected == 1 ? QString() : QStringLiteral("s"));
+}
+
 QString WrittenLine(const ShuffleResult& result, const QString& destination)
 {
     if (result.articlesWritten == 1)
-        return QStringLiteral("1 article written to %1").arg(destination);
+        return QStringLiteral("1 article written to %1").arg(destination) + RepeatedNote(result);
     if (result.articlesWritten > 1)
-        return QStringLiteral("%1 articles written to %2").arg(result.articlesWritten).arg(destination);
+        return QStringLiteral("%1 articles written to %2").arg(result.articlesWritten).arg(destination) +
+               RepeatedNote(result);
     if (result.status == ShuffleResult::Declined)
         return QStringLiteral("No article written: the existing ones were kept.");
     return QStringLiteral("No article written.");
@@ -91,11 +114,16 @@ CMixtorrWindow::CMixtorrWindow(IShufflerPrompts& prompts, QWidget* parent)
     // What the last "Create" wrote. Long paths must not widen the window.
     m_pStatus = new QLabel;
     m_pStatus->setObjectName(QStringLiteral("statusLine"));
+    // Two lines are kept for it, so that a long line wraps without moving
+    // anything; its width follows the window's.
     m_pStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    m_pStatus->setMinimumHeight(m_pStatus->fontMetrics().height() + 4);
+    m_pStatus->setWordWrap(true);
+    m_pStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_pStatus->setFixedHeight(2 * m_pStatus->fontMetrics().lineSpacing() + 4);
     layout->addWidget(m_pStatus);
-    // Fixed size: the window always has the size its contents need.
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // The window opens at the size its contents need and may be made
+    // larger: the folder trees take the room.
+    layout->setStretch(1, 1);
 
     ApplyColours();
     RevealHome(m_pSourceTree);
@@ -106,6 +134,13 @@ CMixtorrWindow::CMixtorrWindow(IShufflerPrompts& prompts, QWidget* parent)
     connect(m_pDestinationTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &CMixtorrWindow::OnDestinationChanged);
     connect(m_pCreate, &QPushButton::clicked, this, &CMixtorrWindow::OnCreate);
+
+    // Tab goes along the top row, then down each folder column.
+    setTabOrder(m_pCreate, m_pSourcePath);
+    setTabOrder(m_pSourcePath, m_pSourceTree);
+    setTabOrder(m_pSourceTree, m_pDestinationPath);
+    setTabOrder(m_pDestinationPath, m_pDestinationTree);
+    resize(sizeHint());
 }
 
 CMixtorrWindow::~CMixtorrWindow() = default;
@@ -162,6 +197,7 @@ QLayout* CMixtorrWindow::BuildFolderColumns()
     grid->addWidget(m_pDestinationTree, 2, 1);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
+    grid->setRowStretch(2, 1);
     return grid;
 }
 
@@ -207,7 +243,37 @@ QTreeView* CMixtorrWindow::MakeFolderTree(const QString& objectName)
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree->setMinimumHeight(TREE_HEIGHT);
+    // Long folder names are shown whole: the column is as wide as the
+    // names in view, at least as wide as the tree, and scrolls sideways.
+    tree->setTextElideMode(Qt::ElideNone);
+    tree->header()->setStretchLastSection(false);
+    tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    tree->viewport()->installEventFilter(this);
+    const auto fit = [this, tree] { FitColumnToNames(tree); };
+    connect(tree, &QTreeView::expanded, this, fit);
+    connect(tree, &QTreeView::collapsed, this, fit);
+    connect(tree->verticalScrollBar(), &QAbstractSlider::valueChanged, this, fit);
+    connect(m_pFolders.get(), &QFileSystemModel::directoryLoaded, tree, fit);
+    connect(m_pFolders.get(), &QFileSystemModel::layoutChanged, tree, fit);
     return tree;
+}
+
+void CMixtorrWindow::FitColumnToNames(QTreeView* tree)
+{
+    // The tree's own measure of the names in view (QAbstractItemView makes it public).
+    const int names = static_cast<const QAbstractItemView*>(tree)->sizeHintForColumn(0);
+    tree->setColumnWidth(0, std::max(tree->viewport()->width(), names));
+}
+
+bool CMixtorrWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize) {
+        for (QTreeView* tree : {m_pSourceTree, m_pDestinationTree}) {
+            if (tree && watched == tree->viewport())
+                FitColumnToNames(tree);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CMixtorrWindow::RevealHome(QTreeView* tree)
@@ -273,13 +339,17 @@ void CMixtorrWindow::OnCreate()
 {
     ShuffleRequest request;
     request.sourceFolder = ToBytes(m_pSourcePath->text());
-    request.destinationFolder = ToBytes(m_pDestinationPath->text());
+    const QString destination = WithHomeFolder(m_pDestinationPath->text());
+    request.destinationFolder = ToBytes(destination);
     request.keyword = ToBytes(m_pKeyword->text());
     request.paragraphsPerArticle = m_pParagraphs->value();
     request.articleCount = m_pArticles->value();
 
-    const QString destination = m_pDestinationPath->text();
     m_pStatus->clear();
+    if (CParagraphShuffler::WritesIntoSource(request) && !ConfirmWritingIntoSource(destination)) {
+        m_pStatus->setText(QStringLiteral("No article written: the source folder was left as it is."));
+        return;
+    }
     std::mt19937 generator(ClockSeed());
     CParagraphShuffler shuffler;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -290,6 +360,14 @@ void CMixtorrWindow::OnCreate()
     m_pStatus->setText(WrittenLine(result, destination));
     if (!result && result.status != ShuffleResult::Declined)
         m_prompts.ShowMessage(this, QString::fromLocal8Bit(result.Message()));
+}
+
+bool CMixtorrWindow::ConfirmWritingIntoSource(const QString& destination)
+{
+    return m_prompts.AskYesNo(this, QStringLiteral("The destination %1 is the source folder: the next \"Create\" "
+                                                   "would take the new articles' paragraphs as sources too.\n\n"
+                                                   "Write the articles into the source folder?")
+                                        .arg(destination));
 }
 
 bool CMixtorrWindow::ConfirmReplace(int existing, const QString& destination)

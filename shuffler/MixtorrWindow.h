@@ -14,8 +14,10 @@ class QSpinBox;
 class QTreeView;
 
 // The one window of mixtorr: gathers the folders, the keyword and the two
-// counts, runs the generation on "Create", asks before existing articles
-// are replaced, and says in its last line what was written and where.
+// counts, runs the generation on "Create", asks before writing into the
+// source folder and before existing articles are replaced, and says in its
+// last line what was written and where. It may be resized; "~" in the
+// typed destination is the home folder.
 class CMixtorrWindow : public QWidget
 {
     Q_OBJECT
@@ -23,6 +25,9 @@ class CMixtorrWindow : public QWidget
 public:
     explicit CMixtorrWindow(IShufflerPrompts& prompts, QWidget* parent = nullptr);
     ~CMixtorrWindow() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void OnSourceChanged(const QModelIndex& current);
@@ -37,7 +42,9 @@ private:
     QTreeView* MakeFolderTree(const QString& objectName);
     void RevealHome(QTreeView* tree);
     void ScrollToHome(QTreeView* tree) const;
+    void FitColumnToNames(QTreeView* tree);
     void ApplyColours();
+    bool ConfirmWritingIntoSource(const QString& destination);
     bool ConfirmReplace(int existing, const QString& destination);
 
     IShufflerPrompts& m_prompts;

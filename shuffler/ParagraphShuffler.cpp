@@ -166,11 +166,15 @@ ShuffleResult CParagraphShuffler::Run(const ShuffleRequest& request, std::mt1993
     }
 
     ShuffleResult result;
+    result.paragraphsCollected = static_cast<int>(m_paragraphs.size());
+    result.paragraphsRepeated = request.paragraphsPerArticle > result.paragraphsCollected;
     for (int number = 1; number <= request.articleCount; ++number) {
         const std::string path = ArticlePath(request.destinationFolder, request.keyword, number);
         ShuffleResult written = WriteArticle(path, request.paragraphsPerArticle, generator);
         if (!written) {
             written.articlesWritten = result.articlesWritten;
+            written.paragraphsCollected = result.paragraphsCollected;
+            written.paragraphsRepeated = result.paragraphsRepeated;
             return written;
         }
         ++result.articlesWritten;
@@ -188,6 +192,44 @@ int CParagraphShuffler::CountExistingArticles(const ShuffleRequest& request)
             ++existing;
     }
     return existing;
+}
+
+bool CParagraphShuffler::WritesIntoSource(const ShuffleRequest& request)
+{
+    if (request.sourceFolder.empty() || request.destinationFolder.empty())
+        return false;
+    std::error_code sourceError;
+    std::error_code destinationError;
+    const fs::path source = fs::weakly_canonical(request.sourceFolder, sourceError);
+    const fs::path destination = fs::weakly_canonical(request.destinationFolder, destinationError);
+    if (sourceError || destinationError)
+        return false;
+    // "a/b/" and "a/b" name one folder.
+    return source.lexically_normal() / "" == destination.lexically_normal() / "";
+}
+
+std::vector<std::size_t> CParagraphShuffler::DrawParagraphs(std::size_t collected, int count, std::mt19937& generator)
+{
+    std::vector<std::size_t> drawn;
+    if (collected == 0 || count <= 0)
+        return drawn;
+    std::vector<std::size_t> round(collected);
+    for (std::size_t i = 0; i < collected; ++i)
+        round[i] = i;
+    while (drawn.size() < static_cast<std::size_t>(count)) {
+        // One round: a partial shuffle draws without replacement.
+        const std::size_t wanted = std::min(collected, static_cast<std::size_t>(count) - drawn.size());
+        const bool continuing = !drawn.empty();
+        for (std::size_t i = 0; i < wanted; ++i) {
+            // A round after a full one must not begin with the paragraph
+            // that one ended with, which it left in the last place.
+            const std::size_t lastPlace = (i == 0 && continuing && collected > 1) ? collected - 2 : collected - 1;
+            const std::size_t pick = std::uniform_int_distribution<std::size_t>(i, lastPlace)(generator);
+            std::swap(round[i], round[pick]);
+            drawn.push_back(round[i]);
+        }
+    }
+    return drawn;
 }
 
 ShuffleResult CParagraphShuffler::CollectParagraphs(const std::string& folder)
@@ -288,12 +330,12 @@ ShuffleResult CParagraphShuffler::ReadFile(const std::string& path, std::string&
 ShuffleResult CParagraphShuffler::WriteArticle(const std::string& path, int paragraphCount,
                                                std::mt19937& generator) const
 {
-    std::uniform_int_distribution<std::size_t> draw(0, m_paragraphs.size() - 1);
+    const std::vector<std::size_t> drawn = DrawParagraphs(m_paragraphs.size(), paragraphCount, generator);
     std::string article;
-    for (int i = 0; i < paragraphCount; ++i) {
-        article += m_paragraphs[draw(generator)];
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        article += m_paragraphs[drawn[i]];
         article += LINE_END;
-        if (i + 1 < paragraphCount)
+        if (i + 1 < drawn.size())
             article += LINE_END;
     }
     if (const int error = ReplaceFile(path, article); error != 0)

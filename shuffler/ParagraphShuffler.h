@@ -36,6 +36,10 @@ struct ShuffleResult
     std::string path;   // the folder or file the status is about
     std::string reason; // the system's text for the failing call
     int articlesWritten = 0;
+    // The size of the paragraph collection, and whether it was too small
+    // for an article to hold every paragraph at most once.
+    int paragraphsCollected = 0;
+    bool paragraphsRepeated = false;
 
     explicit operator bool() const { return status == Ok; }
 
@@ -44,7 +48,9 @@ struct ShuffleResult
 };
 
 // Builds articles out of the paragraphs of the *.txt files of one folder.
-// A paragraph is a non-blank line, kept byte for byte as read.
+// A paragraph is a non-blank line, kept byte for byte as read. An article
+// holds each paragraph at most once while the collection has enough of
+// them; otherwise it uses all of them and repeats as few as it must.
 class CParagraphShuffler
 {
 public:
@@ -61,6 +67,16 @@ public:
 
     // How many of the articles the request would write exist already.
     static int CountExistingArticles(const ShuffleRequest& request);
+
+    // Whether the request writes into its own source folder (however the
+    // two are spelled), so that the next run would read the new articles.
+    static bool WritesIntoSource(const ShuffleRequest& request);
+
+    // The paragraphs of one article as indices into a collection of
+    // collected paragraphs: count draws in random order, no index twice
+    // while count <= collected; beyond that every index once per round and
+    // never the same one twice in a row (when there are two or more).
+    static std::vector<std::size_t> DrawParagraphs(std::size_t collected, int count, std::mt19937& generator);
 
     // Rebuilds the collection from the folder's *.txt files, in name order.
     ShuffleResult CollectParagraphs(const std::string& folder);

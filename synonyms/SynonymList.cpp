@@ -33,6 +33,13 @@ bool CSynonymList::LoadDefault()
     return true;
 }
 
+bool CSynonymList::HoldsDefault() const
+{
+    CSynonymList builtIn;
+    builtIn.LoadDefault();
+    return GetFileText() == builtIn.GetFileText();
+}
+
 void CSynonymList::LoadFromData(std::string_view data)
 {
     Clear();

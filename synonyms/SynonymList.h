@@ -50,6 +50,9 @@ public:
     std::string GetGroupLine(int position) const;
     const std::string& GetFileName() const { return m_strListFile; }
     bool IsChanged() const { return m_bChanged; }
+    // Whether the list holds exactly the groups of the built-in default
+    // list, changed or not: what a list without a file would lose.
+    bool HoldsDefault() const;
     const CSynonymGroup* GetGroup(int position) const;
 
     // --- lookup ----------------------------------------------------------

@@ -2,9 +2,10 @@
 
 #include <QKeyEvent>
 
-// Enter and Esc do nothing in the program's dialogs (only in multi-line
-// edits, which take them before the dialog sees them). Returns true, with
-// the event taken, for those keys.
+// Enter and Esc do nothing in the program's small dialogs (only in
+// multi-line edits and in the word fields whose "Add" they press, which
+// take them before the dialog sees them). Returns true, with the event
+// taken, for those keys.
 inline bool SwallowEnterAndEscape(QKeyEvent* event)
 {
     switch (event->key()) {

@@ -3,6 +3,7 @@
 #include "DialogKeys.h"
 #include "DialogLayout.h"
 #include "DialogUnits.h"
+#include "EnterClicks.h"
 #include "TextCodec.h"
 
 #include <QCloseEvent>
@@ -111,6 +112,8 @@ CGroupEditDlg::CGroupEditDlg(QWidget* parent)
     connect(m_pCancel, &QPushButton::clicked, this, &CGroupEditDlg::OnCancel);
     connect(m_pOK, &QPushButton::clicked, this, &CGroupEditDlg::accept);
     m_pEdit->installEventFilter(this);
+    // Enter in the word field adds the word; elsewhere it does nothing.
+    new CEnterClicks(m_pEdit, m_pAdd);
 
     // 204 x 233 dialog units.
     resize(DialogUnitsToPixels(fontMetrics(), 204, 233).expandedTo(minimumSizeHint()));

@@ -30,7 +30,8 @@ QListWidgetItem* Selected(const QListWidget& list);
 // The modal editor of one synonym group's members: add a member, replace
 // one, remove one. The caller fills m_members before the dialog runs and
 // reads it back when the dialog ended with OK (the close box counts as OK).
-// Enter and Esc do nothing; only "Cancel", "OK" and the close box end it.
+// Enter in the word field presses "Add"; elsewhere Enter and Esc do
+// nothing: only "Cancel", "OK" and the close box end it.
 class CGroupEditDlg : public QDialog
 {
     Q_OBJECT

@@ -11,6 +11,7 @@
 #include "PageLevels.h"
 #include "PageSynonyms.h"
 #include "PageTextBlocks.h"
+#include "Paths.h"
 #include "Prompts.h"
 #include "SettingsStore.h"
 #include "TextCodec.h"
@@ -33,6 +34,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -58,26 +60,30 @@ std::string ArticleText(const CArticleProcessor& processor)
 class CMainWizardDlg::CBusyScope
 {
 public:
-    explicit CBusyScope(CMainWizardDlg& dialog) : m_dialog(dialog)
+    explicit CBusyScope(CMainWizardDlg& dialog) : m_dialog(dialog), m_pFocus(dialog.focusWidget())
     {
         m_dialog.m_bBusy = true;
         m_dialog.setEnabled(false);
     }
+    // Disabling took the focus away: it comes back where it was, or to the
+    // default button when that place is gone (Enter then still works).
     ~CBusyScope()
     {
         m_dialog.setEnabled(true);
         m_dialog.m_bBusy = false;
+        m_dialog.RestoreFocus(m_pFocus);
     }
     CBusyScope(const CBusyScope&) = delete;
     CBusyScope& operator=(const CBusyScope&) = delete;
 
 private:
     CMainWizardDlg& m_dialog;
+    QPointer<QWidget> m_pFocus;
 };
 
 CMainWizardDlg::CMainWizardDlg(IPrompts& prompts, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
+                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       m_prompts(prompts), m_pMessages(std::make_unique<CPromptsMessageSink>(prompts, this)),
       m_pGroupEditor(std::make_unique<CGroupEditorDialogs>(this)), m_pSynonyms(std::make_unique<CSynonymList>()),
       m_pIgnoreList(std::make_unique<CExceptionList>())
@@ -146,8 +152,11 @@ CMainWizardDlg::CMainWizardDlg(IPrompts& prompts, QWidget* parent)
     connect(m_pProcess, &QPushButton::clicked, this, &CMainWizardDlg::OnProcess);
     connect(m_pExit, &QPushButton::clicked, this, &CMainWizardDlg::reject);
 
-    // 328 x 274 dialog units in the dialog font, or more if the pages need it.
-    setFixedSize(DialogUnitsToPixels(fontMetrics(), 328, 274).expandedTo(minimumSizeHint()));
+    // Opens at 328 x 274 dialog units in the dialog font, or more if the
+    // pages need it; the pages' layouts follow when the user resizes or
+    // maximises the window, but it never gets smaller than they need.
+    setMinimumSize(minimumSizeHint());
+    resize(DialogUnitsToPixels(fontMetrics(), 328, 274).expandedTo(minimumSizeHint()));
 
     LoadStoredChoices();
     m_nPage = PAGE_FILES;
@@ -211,6 +220,14 @@ void CMainWizardDlg::CheckLanguageModel()
                           IPrompts::Icon::Warning);
 }
 
+QString CMainWizardDlg::FitCheckText() const
+{
+    if (m_pLevels->IsFitCheck())
+        return QStringLiteral("on: only replacements that fit the sentence");
+    return m_pLevels->IsFitCheckWanted() ? QStringLiteral("off: the language model cannot be loaded")
+                                         : QStringLiteral("off");
+}
+
 const CFitCheck* CMainWizardDlg::ChosenFitCheck()
 {
     if (!m_pLevels->IsFitCheck())
@@ -266,8 +283,10 @@ bool CMainWizardDlg::ConfirmLosingManualEdits()
 bool CMainWizardDlg::SaveSynonymListIfWanted()
 {
     const std::string& file = m_pSynonyms->GetFileName();
-    if (file.empty() || !m_pSynonyms->IsChanged())
+    if (!m_pSynonyms->IsChanged())
         return true;
+    if (file.empty())
+        return SaveUnfiledSynonymListIfWanted();
     const QString shownFile = TextCodec::PathToDisplay(file);
     // Emptying the file is never what Enter does.
     const bool empty = m_pSynonyms->GetCount() == 0;
@@ -286,6 +305,32 @@ bool CMainWizardDlg::SaveSynonymListIfWanted()
     if (m_pSynonyms->Save(file))
         return true;
     m_prompts.ShowMessage(this, QStringLiteral("Cannot save the synonym list to %1.").arg(shownFile),
+                          IPrompts::Icon::Stop);
+    return false;
+}
+
+// A list without a file that holds more or less than the built-in groups
+// would be lost: Save... names a file for it (kept for the next start),
+// Discard lets it go, Cancel keeps the program open.
+bool CMainWizardDlg::SaveUnfiledSynonymListIfWanted()
+{
+    if (m_pSynonyms->HoldsDefault())
+        return true;
+    switch (m_prompts.AskSaveDiscardCancel(this, QStringLiteral("The synonym list has changed. Save it to a file?"),
+                                           IPrompts::Icon::Warning)) {
+    case IPrompts::SaveAnswer::Save:
+        break;
+    case IPrompts::SaveAnswer::Discard:
+        return true;
+    case IPrompts::SaveAnswer::Cancel:
+        return false;
+    }
+    const QString chosen = m_pSynonymsPage->SaveToChosenFile();
+    if (chosen.isEmpty())
+        return false;
+    if (!m_pSynonyms->IsChanged())
+        return true;
+    m_prompts.ShowMessage(this, QStringLiteral("Cannot save the synonym list to %1.").arg(chosen),
                           IPrompts::Icon::Stop);
     return false;
 }
@@ -322,12 +367,19 @@ QWidget* CMainWizardDlg::PageWidget(int page) const
 
 void CMainWizardDlg::ShowPage(int page)
 {
-    if (page == PAGE_SUMMARY)
-        m_pSummary->FillSummary(*m_pFiles, *m_pLevels, *m_pFormat);
+    if (page == PAGE_SUMMARY) {
+        m_pHeaders->ReadControls();
+        m_pTextBlocks->ReadControls();
+        m_pSummary->FillSummary(ReadOptions(), m_pLevels->GetLevelText(), FitCheckText());
+    }
     QWidget* shown = PageWidget(page);
-    // Enter must never click a button of a page (pages added later included).
+    // Enter clicks a page's button only while it has the focus (pages added
+    // later included); otherwise the default button takes it.
     for (QPushButton* button : shown->findChildren<QPushButton*>())
         button->setAutoDefault(false);
+    QWidget* focusBefore = focusWidget();
+    const bool focusOnOtherPage =
+        focusBefore && m_pPageArea->isAncestorOf(focusBefore) && !shown->isAncestorOf(focusBefore);
     m_pPageArea->setCurrentWidget(shown);
     if (page == PAGE_LEVELS)
         CheckLanguageModel();
@@ -337,6 +389,62 @@ void CMainWizardDlg::ShowPage(int page)
     m_pProcess->setEnabled(page == PAGE_SUMMARY || page == PAGE_RESULTS);
     if (page == PAGE_RESULTS)
         m_pProcess->setText(QStringLiteral("New work"));
+    SetDefaultButton();
+    // A navigation button just switched off would hand the focus on to the
+    // next one, which may be "Exit": the default button takes it instead.
+    const bool navigating = focusBefore == m_pBack || focusBefore == m_pNext || focusBefore == m_pProcess;
+    if (navigating && !focusBefore->isEnabled())
+        FocusDefaultButton();
+    // Enter in a field that leaves its page goes on to the default button
+    // rather than to whatever control of the new page comes next, so that
+    // Enter, Enter, ... walks through the pages.
+    if (focusOnOtherPage && isVisible())
+        FocusDefaultButton();
+}
+
+void CMainWizardDlg::FocusDefaultButton()
+{
+    for (QPushButton* button : {m_pNext, m_pProcess}) {
+        if (button->isDefault())
+            button->setFocus(Qt::TabFocusReason);
+    }
+}
+
+void CMainWizardDlg::RestoreFocus(QWidget* focus)
+{
+    if (focus && focus->isVisible() && focus->isEnabled())
+        focus->setFocus(Qt::OtherFocusReason);
+    else
+        FocusDefaultButton();
+}
+
+// "next >" while it can be pressed, else "Process" ("New work").
+void CMainWizardDlg::SetDefaultButton()
+{
+    QPushButton* byDefault = m_pNext->isEnabled() ? m_pNext : m_pProcess->isEnabled() ? m_pProcess : nullptr;
+    for (QPushButton* button : {m_pNext, m_pProcess}) {
+        if (button != byDefault)
+            button->setDefault(false);
+    }
+    if (byDefault)
+        byDefault->setDefault(true);
+}
+
+// Enter outside the fields that take it themselves (the multi-line edits,
+// the word fields): a button with the focus is pressed, otherwise the
+// default button.
+void CMainWizardDlg::PressDefaultButton()
+{
+    if (auto* focused = qobject_cast<QPushButton*>(focusWidget()); focused && focused->isEnabled()) {
+        focused->click();
+        return;
+    }
+    for (QPushButton* button : {m_pNext, m_pProcess}) {
+        if (button->isDefault() && button->isEnabled()) {
+            button->click();
+            return;
+        }
+    }
 }
 
 void CMainWizardDlg::OnNext()
@@ -418,7 +526,7 @@ void CMainWizardDlg::BuildManualPages()
         return;
     CBusyScope busy(*this);
     CProcessingDlg progress;
-    progress.ShowCentred();
+    progress.ShowCentred(this);
     const auto addPage = [this](const std::string& path) {
         auto processor = std::make_unique<CArticleProcessor>(m_pSynonyms.get(), m_pIgnoreList.get(), m_pMessages.get());
         processor->SetFitCheck(ChosenFitCheck());
@@ -472,19 +580,8 @@ bool CMainWizardDlg::CheckInputs()
     return false;
 }
 
-void CMainWizardDlg::StartRun()
+ProcessingOptions CMainWizardDlg::ReadOptions() const
 {
-    if (!CheckInputs())
-        return;
-    CProcessCommand command(m_pSynonyms.get(), m_pIgnoreList.get(), m_pMessages.get());
-    if (!command.PrepareOutputFolder(m_pFiles->GetOutput()))
-        return;
-    m_bRunDone = true;
-    m_pHeaders->ReadControls();
-    m_pTextBlocks->ReadControls();
-    if (!m_pLevels->IsManualEdit())
-        m_pLevels->ReadCopies();
-
     ProcessingOptions options;
     options.m_bMultipleFiles = m_pFiles->IsMultipleFiles();
     options.m_strInput = m_pFiles->GetInput();
@@ -497,7 +594,6 @@ void CMainWizardDlg::StartRun()
     options.m_strFormat = m_pFormat->GetFormat();
     options.m_bSpintaxInput = m_pFiles->IsSpintaxInput();
     options.m_bFitCheck = m_pLevels->IsFitCheckWanted();
-    command.SetFitCheck(ChosenFitCheck());
     const CPageHeaders::Values& headers = m_pHeaders->GetValues();
     options.m_strKeyword = headers.m_strKeyword;
     options.m_bHeader = headers.m_bHeader;
@@ -509,6 +605,44 @@ void CMainWizardDlg::StartRun()
     options.m_strFooter = headers.m_strFooter;
     const CPageTextBlocks::Texts& texts = m_pTextBlocks->GetTexts();
     std::copy(texts.begin(), texts.end(), options.m_strText.begin());
+    return options;
+}
+
+bool CMainWizardDlg::ConfirmReplacingOriginals(const ProcessingOptions& options)
+{
+    const std::size_t count = CProcessingRun::OriginalsReplaced(options).size();
+    if (count == 0)
+        return true;
+    const std::string folder = Paths::WithTrailingSeparator(
+        options.m_bMultipleFiles ? options.m_strInput : Paths::DirectoryOf(options.m_strInput));
+    const QString shownFolder = TextCodec::PathToDisplay(folder);
+    const QString question =
+        count == 1 ? QStringLiteral("Process will replace 1 original article in %1 with its rewritten copy. "
+                                    "Replace it?")
+                         .arg(shownFolder)
+                   : QStringLiteral("Process will replace %1 original articles in %2 with their rewritten copies. "
+                                    "Replace them?")
+                         .arg(QString::number(count), shownFolder);
+    return m_prompts.AskYesNo(this, question, IPrompts::Icon::Warning);
+}
+
+void CMainWizardDlg::StartRun()
+{
+    if (!CheckInputs())
+        return;
+    m_pHeaders->ReadControls();
+    m_pTextBlocks->ReadControls();
+    if (!m_pLevels->IsManualEdit())
+        m_pLevels->ReadCopies();
+    ProcessingOptions options = ReadOptions();
+    // No returns to the summary with nothing written.
+    if (!ConfirmReplacingOriginals(options))
+        return;
+    CProcessCommand command(m_pSynonyms.get(), m_pIgnoreList.get(), m_pMessages.get());
+    if (!command.PrepareOutputFolder(m_pFiles->GetOutput()))
+        return;
+    command.SetFitCheck(ChosenFitCheck());
+    m_bRunDone = true;
 
     std::vector<CArticleProcessor*> processors;
     for (const auto& processor : m_manualProcessors)
@@ -557,8 +691,9 @@ void CMainWizardDlg::keyPressEvent(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // Enter does nothing outside the multi-line edits.
         event->accept();
+        if (!m_bBusy)
+            PressDefaultButton();
         return;
     case Qt::Key_Escape: {
         // Esc inside a page does nothing; on the four buttons it closes.

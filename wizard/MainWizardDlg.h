@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/ProcessExceptions.h"
+#include "engine/ProcessingOptions.h"
 
 #include <QDialog>
 
@@ -28,9 +29,11 @@ class IPrompts;
 class QPushButton;
 class QStackedWidget;
 
-// The program's window "Quillmere": one page at a time in a fixed area and
-// the buttons "< back", "next >", "Process" and "Exit". It owns the pages,
-// the one synonym list, the one list of keywords to ignore and the
+// The program's window "Quillmere": one page at a time above the buttons
+// "< back", "next >", "Process" and "Exit"; it may be resized and
+// maximised, the pages following with their layouts. Enter presses "next >"
+// or, on the summary and results pages, "Process" ("New work"). It owns the
+// pages, the one synonym list, the one list of keywords to ignore and the
 // manual-edit pages with their article processors.
 //
 // Page numbers: 1 Files, 2 Synonym List, 3 Replace levels, 4 Keywords to
@@ -77,7 +80,8 @@ public:
     CExceptionList& IgnoreList() { return *m_pIgnoreList; }
 
     // "Exit", Esc on the buttons and the close box: asks before unwritten
-    // manual edits are lost and before a changed synonym list is saved.
+    // manual edits are lost and before a changed synonym list is saved (or,
+    // without a file, lost).
     void reject() override;
 
 public slots:
@@ -94,15 +98,30 @@ private:
 
     QPushButton* AddButton(const QString& caption, const QString& objectName);
     QWidget* PageWidget(int page) const;
+    void SetDefaultButton();
+    void PressDefaultButton();
+    void FocusDefaultButton();
+    // Gives focus back to the widget that had it (if it can still take it),
+    // otherwise to the default button.
+    void RestoreFocus(QWidget* focus);
     void LoadStoredChoices();
     void LoadSynonymList();
     void StoreSynonymFileName();
     bool ConfirmLosingManualEdits();
     bool SaveSynonymListIfWanted();
+    bool SaveUnfiledSynonymListIfWanted();
+    // Every choice of the pages as Process applies it (the copies as last
+    // taken from their field).
+    ProcessingOptions ReadOptions() const;
+    // True when the run may go on: it replaces no original article, or the
+    // user says Yes to replacing them.
+    bool ConfirmReplacingOriginals(const ProcessingOptions& options);
     void ProcessExceptions();
     // The first time the levels page shows: when the language model cannot
     // be read, the fit check's box goes off and the user is told once.
     void CheckLanguageModel();
+    // The summary's words for the fit check.
+    QString FitCheckText() const;
     void BuildManualPages();
     void DestroyManualPages();
     bool CheckInputs();

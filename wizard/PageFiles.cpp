@@ -5,6 +5,7 @@
 #include "Prompts.h"
 #include "SettingsStore.h"
 #include "TextCodec.h"
+#include "output/OutputFolder.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -27,6 +28,19 @@ constexpr int FILE_NAME_ROLE = Qt::UserRole;
 QString CleanTypedPath(const QString& typed)
 {
     return QDir::cleanPath(QFileInfo(typed).absoluteFilePath());
+}
+
+// What a path field holds, "~" standing for the home folder.
+QString TypedPath(const QLineEdit* edit)
+{
+    const std::string home = TextCodec::PathFromDisplay(QDir::homePath());
+    return TextCodec::PathToDisplay(Paths::ExpandHome(TextCodec::PathFromDisplay(edit->text()), home));
+}
+
+// A typed folder as the values keep it: cleaned, ending with one separator.
+std::string FolderOf(const QString& typed)
+{
+    return Paths::WithTrailingSeparator(TextCodec::PathFromDisplay(CleanTypedPath(typed)));
 }
 
 QPushButton* MakeBrowseButton(const QString& objectName, QWidget* parent)
@@ -83,6 +97,10 @@ CPageFiles::CPageFiles(IPrompts& prompts, QWidget* parent)
     fields->addWidget(outputBrowse, 1, 2);
     fields->setColumnStretch(1, 1);
     Content()->addLayout(fields);
+    // Tab goes along the rows: each field, then its "..." button.
+    setTabOrder(m_pInputEdit, inputBrowse);
+    setTabOrder(inputBrowse, m_pOutputEdit);
+    setTabOrder(m_pOutputEdit, outputBrowse);
 
     m_pFileList = new CGradientListBox(frame);
     m_pFileList->setObjectName(QStringLiteral("fileList"));
@@ -106,6 +124,7 @@ CPageFiles::CPageFiles(IPrompts& prompts, QWidget* parent)
 
     connect(m_pMultipleFiles, &QRadioButton::clicked, this, &CPageFiles::OnMultipleFiles);
     connect(m_pSingleFile, &QRadioButton::clicked, this, &CPageFiles::OnSingleFile);
+    connect(m_pInputEdit, &QLineEdit::editingFinished, this, &CPageFiles::OnInputEdited);
     connect(inputBrowse, &QPushButton::clicked, this, &CPageFiles::OnChooseInput);
     connect(outputBrowse, &QPushButton::clicked, this, &CPageFiles::OnChooseOutput);
     connect(m_pRemoveSelected, &QPushButton::clicked, this, &CPageFiles::OnRemoveSelected);
@@ -165,7 +184,7 @@ void CPageFiles::SetMode(bool multipleFiles)
 // fit folder mode: such an input is emptied, and the list of files with it.
 void CPageFiles::EmptyInputUnlessItFits()
 {
-    const QString typed = m_pInputEdit->text();
+    const QString typed = TypedPath(m_pInputEdit);
     if (typed.isEmpty())
         return;
     const QFileInfo input(typed);
@@ -181,8 +200,8 @@ void CPageFiles::EmptyInputUnlessItFits()
 
 bool CPageFiles::TakeTypedFields()
 {
-    const QString input = m_pInputEdit->text();
-    const QString output = m_pOutputEdit->text();
+    const QString input = TypedPath(m_pInputEdit);
+    const QString output = TypedPath(m_pOutputEdit);
     QString problem = CheckTypedInput(input);
     if (problem.isEmpty())
         problem = CheckTypedOutput(output);
@@ -197,7 +216,7 @@ bool CPageFiles::TakeTypedFields()
         TakeInputFile(inputPath);
     // The output plays no part in the manual-edit pages: a new one does not
     // count as a change of the inputs.
-    m_strOutput = Paths::WithTrailingSeparator(TextCodec::PathFromDisplay(CleanTypedPath(output)));
+    m_strOutput = FolderOf(output);
     UpdateEdits();
     return true;
 }
@@ -229,6 +248,11 @@ QString CPageFiles::CheckTypedOutput(const QString& typed) const
     const QFileInfo output(typed);
     if (output.exists() && !output.isDir())
         return QStringLiteral("The output %1 is not a folder.").arg(typed);
+    // Refused here as the run would refuse it, before the later pages.
+    const std::string folder = FolderOf(typed);
+    std::string reason;
+    if (!CheckOutputFolder(folder, reason))
+        return TextCodec::ToDisplay(OutputFolderMessage(folder, reason));
     return QString();
 }
 
@@ -248,6 +272,24 @@ void CPageFiles::TakeInputFile(const std::string& path)
         return;
     m_strInput = path;
     m_strFileName = name;
+    m_bFilesChanged = true;
+}
+
+// A folder typed into the input field lists its files as soon as the field
+// is left; anything else empties the list until the field names a folder.
+void CPageFiles::OnInputEdited()
+{
+    if (!m_bMultipleFiles)
+        return;
+    const QString typed = TypedPath(m_pInputEdit);
+    if (!typed.isEmpty() && QFileInfo(typed).isDir()) {
+        TakeInputFolder(FolderOf(typed));
+        return;
+    }
+    if (m_strListedFolder.empty() && m_pFileList->count() == 0)
+        return;
+    m_strListedFolder.clear();
+    m_pFileList->clear();
     m_bFilesChanged = true;
 }
 
@@ -342,8 +384,8 @@ void CPageFiles::OnRemoveSelected()
 
 void CPageFiles::ReadEdits()
 {
-    m_strInput = TextCodec::PathFromDisplay(m_pInputEdit->text());
-    m_strOutput = TextCodec::PathFromDisplay(m_pOutputEdit->text());
+    m_strInput = TextCodec::PathFromDisplay(TypedPath(m_pInputEdit));
+    m_strOutput = TextCodec::PathFromDisplay(TypedPath(m_pOutputEdit));
 }
 
 void CPageFiles::UpdateEdits()

@@ -15,9 +15,11 @@ class QRadioButton;
 
 // Page 1, "Files options": one input file or every *.txt file of a folder,
 // and the output folder. Folders end with exactly one separator so that a
-// file name can be appended directly. Text typed into the two edits is taken
-// into the values when one of the "..." buttons is next pressed, and checked
-// and taken in when the wizard leaves the page.
+// file name can be appended directly; "~" in a typed path is the home
+// folder. Text typed into the two edits is taken into the values when one
+// of the "..." buttons is next pressed, and checked and taken in when the
+// wizard leaves the page; a typed input folder lists its files as soon as
+// its field is left.
 class CPageFiles : public CWizardPage
 {
     Q_OBJECT
@@ -44,13 +46,15 @@ public:
     // Takes what the two fields hold into the values as the wizard leaves
     // the page: a typed input folder lists its files, a typed file becomes
     // the single input. Returns false, after one message saying what is
-    // missing or wrong, when the page cannot be left. An output folder that
-    // does not exist yet is made by the run.
+    // missing or wrong, when the page cannot be left: also for an output
+    // folder the run could not make or write to (with the run's message).
+    // An output folder that does not exist yet is made by the run.
     bool TakeTypedFields();
 
 private slots:
     void OnMultipleFiles();
     void OnSingleFile();
+    void OnInputEdited();
     void OnChooseInput();
     void OnChooseOutput();
     void OnRemoveSelected();

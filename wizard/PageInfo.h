@@ -3,9 +3,7 @@
 #include "WizardPage.h"
 
 class CInfoListBox;
-class CPageFiles;
-class CPageFormat;
-class CPageLevels;
+struct ProcessingOptions;
 
 // An "Information:" page: the summary of the choices before a run, or the
 // results of the last run. Its lines are "label: value", drawn in two
@@ -23,8 +21,11 @@ public:
     void AddLine(const QString& line, const QString& toolTip = QString());
     QStringList Lines() const;
 
-    // Rebuilds the list as the summary of the chosen files, level and format.
-    void FillSummary(const CPageFiles& files, const CPageLevels& levels, const CPageFormat& format);
+    // Rebuilds the list as the summary of every choice Process applies:
+    // files, level and copies, format, keyword, header, middle and footer,
+    // text blocks, and the original articles the run would replace.
+    // levelText is the chosen level's caption.
+    void FillSummary(const ProcessingOptions& options, const QString& levelText, const QString& fitCheckText);
 
 private:
     CInfoListBox* m_pList;

@@ -19,6 +19,8 @@
 
 const QString CPageSynonyms::NO_FILE_WARNING =
     QStringLiteral("WARNING: There is no synonym file - click the \"Save\" button to create one now");
+const QString CPageSynonyms::BUILT_IN_CAPTION =
+    QStringLiteral("Built-in synonym list - click \"Save\" to keep a copy you can edit");
 const QString CPageSynonyms::REPLACE_QUESTION =
     QStringLiteral("This will replace the entire contents of your synonym file\n\nAre you sure you want to do this");
 const QString CPageSynonyms::DELETE_QUESTION =
@@ -29,34 +31,6 @@ namespace {
 const char* const FOLDER_KEY = "SynFileDir";
 const QString FILE_FILTER = QStringLiteral("synonym file (*.txt)");
 const QString FILE_SUFFIX = QStringLiteral("txt");
-
-// Hides the main wizard window while the group editor runs and shows it
-// again afterwards. QDialog::setVisible(false) would also end the window's
-// modal loop (CMainWizardDlg runs in exec()), closing the program as soon as
-// the editor returns; the window is therefore hidden and shown as a plain
-// widget, which leaves its loop running.
-class CHiddenWindow
-{
-public:
-    explicit CHiddenWindow(QWidget* window) : m_pWindow(window), m_bWasVisible(window->isVisible())
-    {
-        if (m_bWasVisible)
-            m_pWindow->QWidget::setVisible(false);
-    }
-    ~CHiddenWindow()
-    {
-        if (m_bWasVisible) {
-            m_pWindow->QWidget::setVisible(true);
-            m_pWindow->activateWindow();
-        }
-    }
-    CHiddenWindow(const CHiddenWindow&) = delete;
-    CHiddenWindow& operator=(const CHiddenWindow&) = delete;
-
-private:
-    QWidget* m_pWindow;
-    bool m_bWasVisible;
-};
 
 // A chosen file as the list keeps it: bytes, spelled as the file system does.
 std::string PathOf(const QString& chosen)
@@ -150,7 +124,19 @@ void CPageSynonyms::Refresh()
 void CPageSynonyms::UpdateCaption()
 {
     const std::string& file = m_pSynonyms->GetFileName();
-    SetCaption(file.empty() ? NO_FILE_WARNING : QStringLiteral("FILE %1").arg(TextCodec::PathToDisplay(file)));
+    if (!file.empty())
+        SetCaption(QStringLiteral("FILE %1").arg(TextCodec::PathToDisplay(file)));
+    else
+        SetCaption(m_pSynonyms->GetCount() > 0 ? BUILT_IN_CAPTION : NO_FILE_WARNING);
+}
+
+// A list without a file is the built-in one, or empty: the caption follows
+// at once. A file's caption changes only as Load, Save, showing and hiding
+// say.
+void CPageSynonyms::UpdateCaptionIfNoFile()
+{
+    if (m_pSynonyms->GetFileName().empty())
+        UpdateCaption();
 }
 
 void CPageSynonyms::SetCaption(const QString& text)
@@ -195,16 +181,22 @@ void CPageSynonyms::OnLoad()
 
 void CPageSynonyms::OnSave()
 {
+    SaveToChosenFile();
+}
+
+QString CPageSynonyms::SaveToChosenFile()
+{
     const QString chosen =
         m_prompts.ChooseSaveFile(this, QStringLiteral("Select where to save synonym file"),
                                  SettingsStore::GetProfilePath(FOLDER_KEY), FILE_FILTER, FILE_SUFFIX);
     if (chosen.isEmpty())
-        return;
+        return chosen;
     CWaitCursor cursor;
     const std::string path = PathOf(chosen);
     m_pSynonyms->Save(path); // a failure keeps the old name and the changed flag, silently
     SetCaption(QStringLiteral("FILE %1").arg(TextCodec::PathToDisplay(path)));
     StoreFolderOf(path);
+    return chosen;
 }
 
 void CPageSynonyms::OnResetToDefault()
@@ -215,6 +207,7 @@ void CPageSynonyms::OnResetToDefault()
     // built-in list over that file.
     m_pSynonyms->LoadDefault();
     Refresh();
+    UpdateCaptionIfNoFile();
 }
 
 void CPageSynonyms::OnDeleteAll()
@@ -223,12 +216,12 @@ void CPageSynonyms::OnDeleteAll()
         return;
     m_pList->clear();
     m_pSynonyms->DeleteAll();
+    UpdateCaptionIfNoFile();
     update();
 }
 
 void CPageSynonyms::OnNewGroup()
 {
-    CHiddenWindow hidden(window());
     m_pSynonyms->NewGroup();
     Refresh(); // whatever the outcome
 }
@@ -238,7 +231,6 @@ void CPageSynonyms::OnEditGroup()
     const int position = SelectedIndex();
     if (position < 0)
         return;
-    CHiddenWindow hidden(window());
     if (m_pSynonyms->EditGroup(position))
         Refresh();
 }

@@ -12,13 +12,14 @@ class QPushButton;
 // the file stores, in list order (so a row's index is its group's position),
 // and a caption naming the list's file or warning that there is none. Its
 // buttons load a synonym file, save the list, go back to the built-in list,
-// and make, edit and delete groups.
+// and make, edit and delete groups; the group editor opens over the wizard.
 class CPageSynonyms : public CWizardPage
 {
     Q_OBJECT
 
 public:
     static const QString NO_FILE_WARNING;
+    static const QString BUILT_IN_CAPTION;
     static const QString REPLACE_QUESTION;
     static const QString DELETE_QUESTION;
 
@@ -27,8 +28,13 @@ public:
 
     // Refills the rows from the list.
     void Refresh();
-    // "FILE " and the list's file name, or the warning when it has none.
+    // "FILE " and the list's file name; without one, the built-in list's
+    // caption, or the warning when the list is empty.
     void UpdateCaption();
+    // Asks where to save the list and saves it there (the list then keeps
+    // that file). Returns the chosen file, or the empty text when the user
+    // cancelled; whether the save worked shows in the list's changed flag.
+    QString SaveToChosenFile();
 
 public slots:
     void OnLoad();
@@ -50,6 +56,7 @@ private:
     // True when the list has no file, or the user answers Yes to question.
     bool ConfirmIfListHasFile(const QString& question);
     void SetCaption(const QString& text);
+    void UpdateCaptionIfNoFile();
     // Stores the folder of path (bytes) as "SynFileDir".
     static void StoreFolderOf(const std::string& path);
 

@@ -22,4 +22,13 @@ std::string WithTrailingSeparator(const std::string& folder)
     return folder.substr(0, end) + SEPARATOR;
 }
 
+std::string ExpandHome(const std::string& typed, const std::string& home)
+{
+    if (typed == "~")
+        return home;
+    if (typed.size() >= 2 && typed[0] == '~' && typed[1] == SEPARATOR)
+        return WithTrailingSeparator(home) + typed.substr(2);
+    return typed;
+}
+
 } // namespace Paths

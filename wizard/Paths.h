@@ -15,4 +15,8 @@ std::string NameOf(const std::string& path);
 // that a name can be appended directly; the root "/" stays as it is.
 std::string WithTrailingSeparator(const std::string& folder);
 
+// A typed path with "~" or a leading "~/" standing for the home folder;
+// anything else ("~user", "a/~") as typed.
+std::string ExpandHome(const std::string& typed, const std::string& home);
+
 } // namespace Paths

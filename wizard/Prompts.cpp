@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
 
 namespace {
@@ -75,6 +76,22 @@ IPrompts::Answer CDialogPrompts::AskYesNoCancel(QWidget* parent, const QString& 
     default:
         return Answer::Cancel;
     }
+}
+
+IPrompts::SaveAnswer CDialogPrompts::AskSaveDiscardCancel(QWidget* parent, const QString& text, Icon icon)
+{
+    QMessageBox box(ToMessageBoxIcon(icon), CAPTION, text, QMessageBox::NoButton, parent);
+    QPushButton* save = box.addButton(QStringLiteral("Save..."), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save)
+        return SaveAnswer::Save;
+    if (box.clickedButton() == discard)
+        return SaveAnswer::Discard;
+    return SaveAnswer::Cancel;
 }
 
 QString CDialogPrompts::ChooseFolder(QWidget* parent, const QString& title, const QString& startFolder)

@@ -13,6 +13,7 @@ class IPrompts
 public:
     enum class Icon { None, Information, Warning, Stop };
     enum class Answer { Yes, No, Cancel };
+    enum class SaveAnswer { Save, Discard, Cancel };
 
     virtual ~IPrompts() = default;
 
@@ -23,6 +24,9 @@ public:
     // A Yes/No/Cancel question; Enter gives defaultAnswer, closing the box
     // answers Cancel.
     virtual Answer AskYesNoCancel(QWidget* parent, const QString& text, Icon icon, Answer defaultAnswer) = 0;
+    // A question with the buttons "Save...", "Discard" and "Cancel"; Enter
+    // gives Save, Esc and closing the box Cancel.
+    virtual SaveAnswer AskSaveDiscardCancel(QWidget* parent, const QString& text, Icon icon) = 0;
     // A folder picker starting at startFolder (empty: the platform's choice).
     virtual QString ChooseFolder(QWidget* parent, const QString& title, const QString& startFolder) = 0;
     // An existing file to open. filter is Qt's form, e.g. "text file (*.txt)".
@@ -40,6 +44,7 @@ public:
     void ShowMessage(QWidget* parent, const QString& text, Icon icon) override;
     bool AskYesNo(QWidget* parent, const QString& text, Icon icon) override;
     Answer AskYesNoCancel(QWidget* parent, const QString& text, Icon icon, Answer defaultAnswer) override;
+    SaveAnswer AskSaveDiscardCancel(QWidget* parent, const QString& text, Icon icon) override;
     QString ChooseFolder(QWidget* parent, const QString& title, const QString& startFolder) override;
     QString ChooseOpenFile(QWidget* parent, const QString& title, const QString& startFolder, const QString& filter,
                            const QString& defaultSuffix) override;

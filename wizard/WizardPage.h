@@ -8,7 +8,9 @@ class QVBoxLayout;
 
 // One page of the wizard: a borderless panel filled by a group box that
 // carries the page's title. Pages are switched by the main wizard dialog;
-// Enter and Esc inside a page do nothing (the main dialog sees to that).
+// Enter inside a page presses the main dialog's default button, unless a
+// field takes it itself; Esc inside a page does nothing (the main dialog
+// sees to both).
 class CWizardPage : public QWidget
 {
     Q_OBJECT

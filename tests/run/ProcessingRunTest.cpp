@@ -42,6 +42,77 @@ TEST(ProcessingRun, ResultLinesAndBlankTexts)
     EXPECT_FALSE(CProcessingRun::IsBlank("  x "));
 }
 
+TEST(ProcessingRun, OutputFilesNameEveryFileAnInputGets)
+{
+    const struct {
+        int copies;
+        bool manualEdit;
+        const char* format;
+        std::vector<std::string> files;
+        std::string text;
+    } cases[] = {
+        {1, false, "*.htm", {"/out/a.htm"}, "/out/a.htm"},
+        {3, false, "*.htm", {"/out/a (copy #1).htm", "/out/a (copy #2).htm", "/out/a (copy #3).htm"},
+         "/out/a (copy #1).htm to (copy #3).htm"},
+        {3, true, "*.htm", {"/out/a.htm"}, "/out/a.htm"},
+        {3, false, SPINTAX_FORMAT, {"/out/a.spintax.txt"}, "/out/a.spintax.txt"},
+    };
+    for (const auto& c : cases) {
+        ProcessingOptions options;
+        options.m_strOutput = "/out/";
+        options.m_nCopies = c.copies;
+        options.m_bManualEdit = c.manualEdit;
+        options.m_strFormat = c.format;
+        const std::string output = CProcessingRun::OutputNameOfInput(options, "a.txt");
+        EXPECT_EQ(CProcessingRun::OutputFilesOf(options, output), c.files) << c.copies << c.format;
+        EXPECT_EQ(CProcessingRun::OutputFilesText(options, output), c.text) << c.copies << c.format;
+    }
+}
+
+TEST(ProcessingRun, OriginalsReplacedAreInputsAnOutputTakesTheNameOf)
+{
+    TempFolder folder;
+    const std::string in = folder.File("in") + "/";
+    std::filesystem::create_directories(folder.File("in/sub"));
+    std::filesystem::create_directories(folder.File("out"));
+    const struct {
+        const char* name;
+        std::string output;
+        int copies;
+        bool manualEdit;
+        const char* format;
+        std::vector<std::string> replaced;
+    } cases[] = {
+        {"same folder, .txt", in, 1, false, "*.txt", {in + "a.txt", in + "b.txt"}},
+        {"same folder by another spelling", folder.File("in/sub/..//"), 1, false, "*.txt",
+         {in + "a.txt", in + "b.txt"}},
+        {"same folder, .htm", in, 1, false, "*.htm", {}},
+        {"same folder, copies", in, 2, false, "*.txt", {}},
+        {"same folder, manual edit ignores the copies", in, 2, true, "*.txt", {in + "a.txt", in + "b.txt"}},
+        {"same folder, spintax", in, 1, false, SPINTAX_FORMAT, {}},
+        {"another folder", folder.File("out"), 1, false, "*.txt", {}},
+    };
+    for (const auto& c : cases) {
+        ProcessingOptions options;
+        options.m_bMultipleFiles = true;
+        options.m_strInput = in;
+        options.m_inputFiles = {"a.txt", "b.txt", "c.TXT"};
+        options.m_strOutput = c.output;
+        options.m_nCopies = c.copies;
+        options.m_bManualEdit = c.manualEdit;
+        options.m_strFormat = c.format;
+        EXPECT_EQ(CProcessingRun::OriginalsReplaced(options), c.replaced) << c.name;
+    }
+
+    ProcessingOptions single;
+    single.m_strInput = in + "a.txt";
+    single.m_strFileName = "a.txt";
+    single.m_strOutput = in;
+    EXPECT_EQ(CProcessingRun::OriginalsReplaced(single), std::vector<std::string>{in + "a.txt"});
+    single.m_strOutput = folder.File("out");
+    EXPECT_TRUE(CProcessingRun::OriginalsReplaced(single).empty());
+}
+
 TEST(ProcessingRun, InsertListHoldsSwitchedOnSectionsAndNonEmptyBlocks)
 {
     ProcessingOptions options;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -63,6 +64,16 @@ QModelIndex ExistingRow(const QAbstractItemModel* model, const QString& path)
     return index;
 }
 
+// Whether a tree's row is in view from top to bottom with the start of its
+// name: a long name may go on beyond the right edge (the tree scrolls
+// sideways).
+bool RowInView(const QTreeView* tree, const QModelIndex& index)
+{
+    const QRect row = tree->visualRect(index);
+    const QRect view = tree->viewport()->rect();
+    return view.top() <= row.top() && row.bottom() <= view.bottom() && view.contains(row.topLeft());
+}
+
 } // namespace
 
 class MixtorrWindowTest : public QObject
@@ -90,6 +101,12 @@ private slots:
     void enterStartsNothing();
     void countsStayWithinOneToHundred_data();
     void countsStayWithinOneToHundred();
+    void createAsksBeforeWritingIntoTheSourceFolder_data();
+    void createAsksBeforeWritingIntoTheSourceFolder();
+    void tildeInTheDestinationIsTheHomeFolder();
+    void statusLineSaysWhenArticlesMustRepeatParagraphs();
+    void windowResizesAndShowsLongFolderNamesWhole();
+    void tabFollowsTheVisualOrder();
 
 private:
     template <typename T>
@@ -244,8 +261,7 @@ void MixtorrWindowTest::homeIsOpenAndInViewEvenWhenDeep()
             const QModelIndex homeIndex = ExistingRow(tree->model(), home);
             const QModelIndex articles = ExistingRow(tree->model(), home + QStringLiteral("/Articles"));
             return homeIndex.isValid() && articles.isValid() && tree->isExpanded(homeIndex) &&
-                   tree->viewport()->rect().contains(tree->visualRect(homeIndex)) &&
-                   tree->viewport()->rect().contains(tree->visualRect(articles));
+                   RowInView(tree, homeIndex) && RowInView(tree, articles);
         };
         QTRY_VERIFY(inView());
     }
@@ -447,6 +463,124 @@ void MixtorrWindowTest::countsStayWithinOneToHundred()
         spin->stepBy(-1000);
         QCOMPARE(spin->value(), 1);
     }
+}
+
+void MixtorrWindowTest::createAsksBeforeWritingIntoTheSourceFolder_data()
+{
+    QTest::addColumn<QString>("destination"); // @ for the source folder
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("No") << "@" << false;
+    QTest::newRow("Yes") << "@" << true;
+    QTest::newRow("spelled with a trailing / and a detour, No") << "@/../source/" << false;
+}
+
+// The new articles would become sources of the next run: one question first.
+void MixtorrWindowTest::createAsksBeforeWritingIntoTheSourceFolder()
+{
+    QFETCH(QString, destination);
+    QFETCH(bool, answer);
+    destination.replace(QLatin1Char('@'), SourcePath());
+    PrepareRun("A paragraph\r\n");
+    auto* edit = Child<QLineEdit>("destinationPathEdit");
+    edit->clear();
+    QTest::keyClicks(edit, destination);
+    m_prompts.answers << answer;
+    QTest::mouseClick(Child<QPushButton>("createButton"), Qt::LeftButton);
+
+    QCOMPARE(m_prompts.questions,
+             QStringList{"The destination " + destination +
+                         " is the source folder: the next \"Create\" would take the new articles' paragraphs as "
+                         "sources too.\n\nWrite the articles into the source folder?"});
+    QVERIFY(m_prompts.messages.isEmpty());
+    QCOMPARE(QFileInfo::exists(SourcePath() + QStringLiteral("/blank1.txt")), answer);
+    QCOMPARE(Child<QLabel>("statusLine")->text(),
+             answer ? "1 article written to " + destination
+                    : QStringLiteral("No article written: the source folder was left as it is."));
+}
+
+void MixtorrWindowTest::tildeInTheDestinationIsTheHomeFolder()
+{
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(m_dir->path()));
+    PrepareRun("A paragraph\r\n");
+    auto* edit = Child<QLineEdit>("destinationPathEdit");
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("~/articles"));
+    QTest::mouseClick(Child<QPushButton>("createButton"), Qt::LeftButton);
+    qputenv("HOME", savedHome);
+
+    QVERIFY(m_prompts.messages.isEmpty());
+    QCOMPARE(QDir(DestinationPath()).entryList(QDir::Files), QStringList{"blank1.txt"});
+    QVERIFY(!QFileInfo::exists(QDir::current().filePath(QStringLiteral("~"))));
+    QCOMPARE(Child<QLabel>("statusLine")->text(), "1 article written to " + DestinationPath());
+}
+
+void MixtorrWindowTest::statusLineSaysWhenArticlesMustRepeatParagraphs()
+{
+    PrepareRun("First\r\nSecond\r\n");
+    Child<QSpinBox>("paragraphsSpin")->setValue(2);
+    Child<QSpinBox>("articlesSpin")->setValue(3);
+    QTest::mouseClick(Child<QPushButton>("createButton"), Qt::LeftButton);
+    QCOMPARE(Child<QLabel>("statusLine")->text(), "3 articles written to " + DestinationPath());
+
+    Child<QSpinBox>("paragraphsSpin")->setValue(5);
+    m_prompts.answers << true; // replace the three articles
+    QTest::mouseClick(Child<QPushButton>("createButton"), Qt::LeftButton);
+    auto* status = Child<QLabel>("statusLine");
+    QCOMPARE(status->text(), "3 articles written to " + DestinationPath() +
+                                 " - the source folder holds only 2 paragraphs, so each article repeats some");
+    // The line wraps within the room kept for it at the window's size.
+    QVERIFY(status->wordWrap());
+    QVERIFY(status->heightForWidth(status->width()) <= status->height());
+    const QByteArray article = ReadBytes(DestinationPath() + QStringLiteral("/blank1.txt"));
+    // Five paragraphs out of two: one three times, the other twice.
+    QCOMPARE(article.count("First") + article.count("Second"), 5);
+    QCOMPARE(qAbs(article.count("First") - article.count("Second")), 1);
+}
+
+// The window opens inside a 1280 x 800 screen and can be made larger: the
+// trees grow with it, and a long folder name is shown whole, the tree
+// scrolling sideways instead of cutting it with "...".
+void MixtorrWindowTest::windowResizesAndShowsLongFolderNamesWhole()
+{
+    QVERIFY(m_window->width() <= 1200 && m_window->height() <= 720);
+    QCOMPARE(m_window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    const QString longName = QStringLiteral("a-folder-with-a-very-long-name-that-is-much-wider-than-the-tree-is");
+    QVERIFY(QDir(SourcePath()).mkdir(longName));
+    auto* tree = Child<QTreeView>("sourceTree");
+    ChooseFolder("sourceTree", SourcePath() + "/" + longName);
+    const QRect row = tree->visualRect(tree->currentIndex());
+    const int nameWidth = tree->fontMetrics().horizontalAdvance(longName);
+    QTRY_VERIFY(tree->columnWidth(0) >= nameWidth);
+    QCOMPARE(tree->textElideMode(), Qt::ElideNone);
+    QVERIFY(row.width() >= nameWidth);
+    QVERIFY(tree->horizontalScrollBar()->maximum() > 0);
+
+    const QSize treeBefore = tree->size();
+    m_window->resize(m_window->size() + QSize(400, 200));
+    QTRY_COMPARE(tree->size(), treeBefore + QSize(200, 200));
+    // The two columns share the room (one pixel may be left over).
+    const QSize other = Child<QTreeView>("destinationTree")->size();
+    QCOMPARE(other.height(), tree->height());
+    QVERIFY(qAbs(other.width() - tree->width()) <= 1);
+    // Wide enough now: no sideways scrolling, the row as wide as the tree.
+    m_window->resize(m_window->size() + QSize(2 * nameWidth, 0));
+    QTRY_COMPARE(tree->horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(tree->columnWidth(0), tree->viewport()->width());
+}
+
+void MixtorrWindowTest::tabFollowsTheVisualOrder()
+{
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    Child<QLineEdit>("keywordEdit")->setFocus();
+    QStringList visited = {m_window->focusWidget()->objectName()};
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(m_window->focusWidget(), Qt::Key_Tab);
+        visited << m_window->focusWidget()->objectName();
+    }
+    QCOMPARE(visited, (QStringList{"keywordEdit", "paragraphsSpin", "articlesSpin", "createButton", "sourcePathEdit",
+                                   "sourceTree", "destinationPathEdit", "destinationTree", "keywordEdit"}));
 }
 
 QTEST_MAIN(MixtorrWindowTest)

@@ -170,29 +170,100 @@ INSTANTIATE_TEST_SUITE_P(Articles, ArticleLayout,
                                            LayoutCase{3, "  only one  \r\n\r\n  only one  \r\n\r\n  only one  \r\n"}),
                          [](const auto& info) { return std::to_string(info.param.paragraphsPerArticle) + "PerArticle"; });
 
-TEST_F(ShufflerFolders, ParagraphsAreDrawnWithReplacementFromTheWholeCollection)
+// The paragraphs of an article, in order.
+std::vector<std::string> ParagraphsOf(const std::string& article)
 {
-    WriteSource("a.txt", "alpha\r\nbeta\r\n");
-    WriteSource("b.txt", "gamma\n");
-    const std::set<std::string> collection{"alpha", "beta", "gamma"};
-
-    ASSERT_TRUE(Run(Request("x", 60, 1), 7));
-    const std::string article = ReadBytes(destination / "x1.txt");
-
     std::vector<std::string> drawn;
     for (std::size_t start = 0; start < article.size();) {
         const std::size_t end = article.find("\r\n", start);
-        ASSERT_NE(end, std::string::npos);
+        if (end == std::string::npos)
+            break;
         if (end > start)
             drawn.push_back(article.substr(start, end - start));
         start = end + 2;
     }
-    ASSERT_EQ(drawn.size(), 60u);
-    EXPECT_EQ(std::set<std::string>(drawn.begin(), drawn.end()), collection);
+    return drawn;
+}
+
+TEST_F(ShufflerFolders, MoreParagraphsThanCollectedRepeatOnlyWhatTheyMust)
+{
+    WriteSource("a.txt", "alpha\r\nbeta\r\n");
+    WriteSource("b.txt", "gamma\n");
+
+    const ShuffleResult result = Run(Request("x", 61, 1), 7);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result.paragraphsCollected, 3);
+    EXPECT_TRUE(result.paragraphsRepeated);
+    const std::string article = ReadBytes(destination / "x1.txt");
+    const std::vector<std::string> drawn = ParagraphsOf(article);
+    ASSERT_EQ(drawn.size(), 61u);
+    // Every paragraph 20 or 21 times, never twice in a row.
+    for (const char* paragraph : {"alpha", "beta", "gamma"}) {
+        const auto times = std::count(drawn.begin(), drawn.end(), paragraph);
+        EXPECT_TRUE(times == 20 || times == 21) << paragraph << " " << times;
+    }
+    EXPECT_EQ(std::adjacent_find(drawn.begin(), drawn.end()), drawn.end());
 
     // The same seed gives the same article.
-    ASSERT_TRUE(Run(Request("y", 60, 1), 7));
+    ASSERT_TRUE(Run(Request("y", 61, 1), 7));
     EXPECT_EQ(ReadBytes(destination / "y1.txt"), article);
+}
+
+// 70 articles of 7 paragraphs out of 30: no article repeats a paragraph,
+// and together they use the whole collection.
+TEST_F(ShufflerFolders, AnArticleHoldsEachParagraphOnceWhileTheCollectionSuffices)
+{
+    std::string text;
+    for (int i = 0; i < 30; ++i)
+        text += "Paragraph " + std::to_string(i) + "\r\n";
+    WriteSource("a.txt", text);
+
+    const ShuffleResult result = Run(Request("x", 7, 70), 3);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result.paragraphsCollected, 30);
+    EXPECT_FALSE(result.paragraphsRepeated);
+    std::set<std::string> used;
+    for (int number = 1; number <= 70; ++number) {
+        const std::string name = "x" + std::to_string(number) + ".txt";
+        const std::vector<std::string> drawn = ParagraphsOf(ReadBytes(destination / name));
+        ASSERT_EQ(drawn.size(), 7u);
+        EXPECT_EQ(std::set<std::string>(drawn.begin(), drawn.end()).size(), 7u) << "article " << number;
+        used.insert(drawn.begin(), drawn.end());
+    }
+    EXPECT_EQ(used.size(), 30u);
+}
+
+TEST(ParagraphDraw, CountsUpToTheCollectionAreDistinctAndAnyCollectionSizeWorks)
+{
+    std::mt19937 generator(11);
+    for (const std::size_t collected : {1u, 2u, 5u, 30u}) {
+        for (const int count : {1, 2, 5, 7, 30, 61}) {
+            const std::vector<std::size_t> drawn = CParagraphShuffler::DrawParagraphs(collected, count, generator);
+            ASSERT_EQ(drawn.size(), static_cast<std::size_t>(count));
+            for (std::size_t round = 0; round < drawn.size(); round += collected) {
+                const auto end = drawn.begin() + static_cast<std::ptrdiff_t>(std::min(drawn.size(), round + collected));
+                const std::set<std::size_t> distinct(drawn.begin() + static_cast<std::ptrdiff_t>(round), end);
+                EXPECT_EQ(distinct.size(), static_cast<std::size_t>(end - drawn.begin()) - round);
+                EXPECT_LT(*distinct.rbegin(), collected);
+            }
+            if (collected > 1) {
+                EXPECT_EQ(std::adjacent_find(drawn.begin(), drawn.end()), drawn.end()) << collected << " " << count;
+            }
+        }
+    }
+    EXPECT_TRUE(CParagraphShuffler::DrawParagraphs(0, 3, generator).empty());
+}
+
+TEST_F(ShufflerFolders, WritingIntoTheSourceFolderIsToldHoweverItIsSpelled)
+{
+    const std::string src = source.string();
+    EXPECT_TRUE(CParagraphShuffler::WritesIntoSource({src, src, "blank", 1, 1}));
+    EXPECT_TRUE(CParagraphShuffler::WritesIntoSource({src, src + "/", "blank", 1, 1}));
+    const std::string detour = (root / "x" / ".." / source.filename()).string();
+    EXPECT_TRUE(CParagraphShuffler::WritesIntoSource({src, detour, "blank", 1, 1}));
+    EXPECT_FALSE(CParagraphShuffler::WritesIntoSource({src, destination.string(), "blank", 1, 1}));
+    EXPECT_FALSE(CParagraphShuffler::WritesIntoSource({src, src + "/inner", "blank", 1, 1}));
+    EXPECT_FALSE(CParagraphShuffler::WritesIntoSource({src, "", "blank", 1, 1}));
 }
 
 struct NamingCase

@@ -168,6 +168,21 @@ TEST(SynonymList, LoadDefaultMarksChangedAndKeepsTheFileName)
     EXPECT_GT(list.GetCount(), 0);
 }
 
+TEST(SynonymList, HoldsDefaultComparesTheGroupsNotTheFlag)
+{
+    CSynonymList list;
+    list.LoadDefault();
+    EXPECT_TRUE(list.HoldsDefault());
+    list.NewGroupWithWord("zebra");
+    EXPECT_FALSE(list.HoldsDefault());
+    list.DeleteGroup(list.GetCount() - 1);
+    EXPECT_TRUE(list.HoldsDefault()); // changed, but back to the built-in groups
+    list.DeleteAll();
+    EXPECT_FALSE(list.HoldsDefault());
+    list.LoadFromData("a/b");
+    EXPECT_FALSE(list.HoldsDefault());
+}
+
 TEST(SynonymList, SaveRecordsTheNameAndLeavesNoTemporaryFile)
 {
     TempFolder folder;

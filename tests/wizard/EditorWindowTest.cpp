@@ -189,8 +189,16 @@ void EditorWindowTest::layout_data()
         << QByteArray("aaaa bbbbb") << 10 << QList<QPoint>{{0, 0}, {5, 0}};
     QTest::newRow("a too long word leaves the first line empty")
         << QByteArray("abcdefgh x") << 5 << QList<QPoint>{{0, 1}, {0, 2}};
-    QTest::newRow("punctuation that does not fit starts the next line in view")
-        << QByteArray("abcdefg.") << 8 << QList<QPoint>{{0, 0}, {0, 1}};
+    QTest::newRow("a word and its punctuation filling the line stay")
+        << QByteArray("abcdefg.") << 8 << QList<QPoint>{{0, 0}, {7, 0}};
+    QTest::newRow("punctuation that does not fit takes its word along")
+        << QByteArray("aaa abcdefg.") << 10 << QList<QPoint>{{0, 0}, {0, 1}, {7, 1}};
+    QTest::newRow("a comma never starts a line")
+        << QByteArray("in a tank, a fish tank") << 9
+        << QList<QPoint>{{0, 0}, {3, 0}, {0, 1}, {4, 1}, {6, 1}, {0, 2}, {5, 2}};
+    QTest::newRow("quotes and brackets go with their word")
+        << QByteArray("aa (bbb) \"cc\".") << 7
+        << QList<QPoint>{{0, 0}, {0, 1}, {1, 1}, {4, 1}, {0, 2}, {1, 2}, {3, 2}, {4, 2}};
     QTest::newRow("two line breaks make one empty line")
         << QByteArray("a\r\n\r\nb\r\n") << 60 << QList<QPoint>{{0, 0}, {}, {}, {0, 2}, {}};
     QTest::newRow("punctuation opening a line stays in view")

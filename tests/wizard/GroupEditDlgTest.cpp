@@ -23,7 +23,8 @@ namespace {
 // Plays a user's steps on a shown group editor:
 // "select:text" clicks the entry showing text, "type:text" clicks into the
 // edit box and replaces its text by typing, "add", "update", "remove",
-// "ok", "cancel" click those buttons, "close" uses the close box.
+// "ok", "cancel" click those buttons, "close" uses the close box, "enter"
+// presses Enter where the focus is.
 void Play(QWidget* dialog, const QStringList& steps)
 {
     if (!dialog->isVisible()) {
@@ -49,6 +50,8 @@ void Play(QWidget* dialog, const QStringList& steps)
             QTest::keyClicks(edit, argument);
         } else if (step == QLatin1String("close")) {
             dialog->close();
+        } else if (step == QLatin1String("enter")) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         } else {
             Click(dialog, qPrintable(step + QLatin1String("Button")));
         }
@@ -127,6 +130,14 @@ void GroupEditDlgTest::editing_data()
                                              << "addButton";
     QTest::newRow("empty edit adds one empty member")
         << Members{} << QStringList{"add", "add"} << Members{""} << QStringList{""} << "" << "addButton";
+    QTest::newRow("Enter in the word field adds") << group << QStringList{"type:brisk", "enter"}
+                                                  << Members{"quick", "fast", "rapid", "brisk"}
+                                                  << QStringList{"brisk", "fast", "quick", "rapid"} << ""
+                                                  << "memberEdit";
+    QTest::newRow("Enter adds as Add does: a member again adds nothing")
+        << group << QStringList{"type:fast", "enter"} << group << shown << "fast" << "memberEdit";
+    QTest::newRow("Enter in the list adds nothing") << group << QStringList{"select:rapid", "enter"} << group << shown
+                                                    << "rapid" << "memberList";
     QTest::newRow("text taken as typed") << Members{} << QStringList{"type: Big/Cat ", "add"} << Members{" Big/Cat "}
                                          << QStringList{" Big/Cat "} << "" << "memberEdit";
     QTest::newRow("picking shows the entry") << group << QStringList{"select:rapid"} << group << shown << "rapid"
@@ -213,17 +224,19 @@ void GroupEditDlgTest::ending_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("open");
     QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("added"); // by Enter in the word field
 
     const QStringList change{"select:fast", "type:speedy", "update"};
-    QTest::newRow("OK") << (change + QStringList{"ok"}) << 0 << false << int(QDialog::Accepted);
-    QTest::newRow("close box acts as OK") << (change + QStringList{"close"}) << 0 << false << int(QDialog::Accepted);
-    QTest::newRow("Cancel") << (change + QStringList{"cancel"}) << 0 << false << int(QDialog::Rejected);
-    QTest::newRow("Enter in the list") << change << int(Qt::Key_Return) << true << int(QDialog::Rejected);
-    QTest::newRow("Esc in the list") << change << int(Qt::Key_Escape) << true << int(QDialog::Rejected);
-    QTest::newRow("Enter in the edit") << (change + QStringList{"type:x"}) << int(Qt::Key_Enter) << true
-                                       << int(QDialog::Rejected);
+    QTest::newRow("OK") << (change + QStringList{"ok"}) << 0 << false << int(QDialog::Accepted) << "";
+    QTest::newRow("close box acts as OK") << (change + QStringList{"close"}) << 0 << false << int(QDialog::Accepted)
+                                          << "";
+    QTest::newRow("Cancel") << (change + QStringList{"cancel"}) << 0 << false << int(QDialog::Rejected) << "";
+    QTest::newRow("Enter in the list") << change << int(Qt::Key_Return) << true << int(QDialog::Rejected) << "";
+    QTest::newRow("Esc in the list") << change << int(Qt::Key_Escape) << true << int(QDialog::Rejected) << "";
+    QTest::newRow("Enter in the edit adds, the dialog stays")
+        << (change + QStringList{"type:x"}) << int(Qt::Key_Enter) << true << int(QDialog::Rejected) << "x";
     QTest::newRow("Esc in the edit") << (change + QStringList{"type:x"}) << int(Qt::Key_Escape) << true
-                                     << int(QDialog::Rejected);
+                                     << int(QDialog::Rejected) << "";
 }
 
 void GroupEditDlgTest::ending()
@@ -232,6 +245,7 @@ void GroupEditDlgTest::ending()
     QFETCH(int, key);
     QFETCH(bool, open);
     QFETCH(int, result);
+    QFETCH(QString, added);
 
     CGroupEditDlg dialog;
     dialog.m_members = {"quick", "fast", "rapid"};
@@ -241,7 +255,10 @@ void GroupEditDlgTest::ending()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QCOMPARE(dialog.isVisible(), open);
     QCOMPARE(dialog.result(), result);
-    QCOMPARE(dialog.m_members, (Members{"quick", "rapid", "speedy"}));
+    Members expected{"quick", "rapid", "speedy"};
+    if (!added.isEmpty())
+        expected.push_back(added.toStdString());
+    QCOMPARE(dialog.m_members, expected);
 }
 
 void GroupEditDlgTest::synonymListRunsTheDialog_data()

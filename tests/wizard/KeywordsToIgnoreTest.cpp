@@ -223,25 +223,32 @@ void KeywordsToIgnoreTest::addingAWord_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("added");
-    QTest::newRow("lowered") << "Basil" << "basil";
-    QTest::newRow("one letter refused") << "x" << QString();
-    QTest::newRow("'the' refused") << "THE" << QString();
-    QTest::newRow("present already") << "Garden" << QString();
+    QTest::addColumn<bool>("byEnter"); // Enter in the word field, or a click on "Add new"
+    for (const bool byEnter : {false, true}) {
+        const char* how = byEnter ? "Enter" : "click";
+        QTest::addRow("lowered, %s", how) << "Basil" << "basil" << byEnter;
+        QTest::addRow("one letter refused, %s", how) << "x" << QString() << byEnter;
+        QTest::addRow("'the' refused, %s", how) << "THE" << QString() << byEnter;
+        QTest::addRow("present already, %s", how) << "Garden" << QString() << byEnter;
+    }
 }
 
 void KeywordsToIgnoreTest::addingAWord()
 {
     QFETCH(QString, typed);
     QFETCH(QString, added);
+    QFETCH(bool, byEnter);
     LeaveTheLevelsPage();
     QStringList expected = Rows(ListBox());
     if (!added.isEmpty())
         expected << added;
     auto* edit = Find<QLineEdit>(m_pWizard, "wordEdit");
     QTest::keyClicks(edit, typed);
-    QTest::keyClick(edit, Qt::Key_Return); // Enter adds nothing and leaves the page alone
+    if (byEnter)
+        QTest::keyClick(edit, Qt::Key_Return); // as "Add new", and the page stays
+    else
+        Click(m_pWizard, "addOrApply");
     QCOMPARE(m_pWizard->GetPage(), 4);
-    Click(m_pWizard, "addOrApply");
     QCOMPARE(Rows(ListBox()), expected);
     QCOMPARE(Entries(List()), expected);
     QVERIFY(edit->text().isEmpty());

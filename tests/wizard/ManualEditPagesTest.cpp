@@ -9,6 +9,7 @@
 #include "wizard/InfoListBox.h"
 #include "wizard/PageInfo.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 
@@ -58,6 +59,7 @@ private slots:
 
     void pagesRunThroughOneManualPagePerInput();
     void manualPagesShowTheirInputsInListOrder();
+    void pageSaysWhatToDoAndItsTextGrowsWithTheWindow();
     void pagesAreKeptUntilTheInputChoiceChanges_data();
     void pagesAreKeptUntilTheInputChoiceChanges();
     void singleFileGivesOnePage();
@@ -159,6 +161,39 @@ void ManualEditPagesTest::manualPagesShowTheirInputsInListOrder()
     }
     QCOMPARE(paths, (QStringList{m_files.In("a.txt"), m_files.In("B.txt"), m_files.In("c.txt")}));
     QCOMPARE(ShownPage(*m_pWizard), QStringLiteral("headersPage"));
+}
+
+// One line of instruction above the article; a larger window gives the
+// article wider lines and a taller view, laid out afresh.
+void ManualEditPagesTest::pageSaysWhatToDoAndItsTextGrowsWithTheWindow()
+{
+    QByteArray article = "Long title\r\n";
+    for (int i = 0; i < 60; ++i)
+        article += "A durable house stands here, and a small house too. ";
+    WriteBytes(m_files.In(QStringLiteral("a.txt")), article + "\r\n");
+    m_pWizard->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pWizard));
+    GoToManualPages();
+    auto* page = qobject_cast<CPageManualEdit*>(Find<QStackedWidget>(m_pWizard, "pageArea")->currentWidget());
+    QVERIFY(page);
+    auto* instruction = Find<QLabel>(page, "instruction");
+    QCOMPARE(instruction->text(),
+             QStringLiteral("Click a coloured word to choose a synonym; dark red words are keywords to ignore"));
+    QVERIFY(instruction->isVisible());
+    CEditorWindow* editor = page->Editor();
+    QVERIFY(instruction->geometry().bottom() < editor->geometry().top());
+    const QSize before = editor->size();
+    const int charsBefore = editor->CharsPerLine();
+    const int last = m_pPages->processors.at(0)->GetTokenCount() - 2;
+    QTRY_VERIFY(editor->RectOf(last).top > 0); // laid out when painted
+    const int lastTopBefore = editor->RectOf(last).top;
+
+    m_pWizard->resize(m_pWizard->size() + QSize(300, 200));
+    QTRY_COMPARE(editor->size(), before + QSize(300, 200));
+    QVERIFY(editor->CharsPerLine() > charsBefore);
+    QTRY_VERIFY(editor->RectOf(last).top < lastTopBefore);
+    // The whole article can still be scrolled into view.
+    QVERIFY(editor->DocumentHeight() >= editor->RectOf(last).bottom);
 }
 
 void ManualEditPagesTest::pagesAreKeptUntilTheInputChoiceChanges_data()

@@ -317,7 +317,7 @@ void PageSynonymsTest::loadReadsTheChosenFile()
     const QStringList rowsBefore = host.Rows();
     host.Show();
     const QString captionBefore = host.Caption();
-    QCOMPARE(captionBefore, hasFile ? "FILE " + oldFile : CPageSynonyms::NO_FILE_WARNING);
+    QCOMPARE(captionBefore, hasFile ? "FILE " + oldFile : CPageSynonyms::BUILT_IN_CAPTION);
 
     const QString path = file.isEmpty() ? QString() : m_files.filePath(file);
     m_prompts.picks.push_back(path);
@@ -350,11 +350,12 @@ void PageSynonymsTest::loadReadsTheChosenFile()
         QVERIFY(host.list.IsChanged());
     }
     QCOMPARE(host.Rows(), Lines(host.list));
-    // Shown again, the caption names the list's file once more, or warns.
+    // Shown again, the caption names the list's file once more, or the
+    // built-in list.
     host.page->hide();
     host.page->show();
     const QString name = QString::fromStdString(host.list.GetFileName());
-    QCOMPARE(host.Caption(), name.isEmpty() ? CPageSynonyms::NO_FILE_WARNING : "FILE " + name);
+    QCOMPARE(host.Caption(), name.isEmpty() ? CPageSynonyms::BUILT_IN_CAPTION : "FILE " + name);
 }
 
 void PageSynonymsTest::loadStartsInTheStoredFolder()
@@ -395,7 +396,7 @@ void PageSynonymsTest::saveWritesTheChosenFile()
     host.page->Refresh();
     host.Show();
     const QString captionBefore = host.Caption();
-    QCOMPARE(captionBefore, hasFile ? "FILE " + Path("source.txt") : CPageSynonyms::NO_FILE_WARNING);
+    QCOMPARE(captionBefore, hasFile ? "FILE " + Path("source.txt") : CPageSynonyms::BUILT_IN_CAPTION);
     const std::string nameBefore = host.list.GetFileName();
 
     const QString target = m_files.filePath(QStringLiteral("lists/saved.txt"));
@@ -549,8 +550,8 @@ void PageSynonymsTest::newGroupAppendsTheEditedGroup()
 
     QCOMPARE(host.editor.opened, 1);
     QVERIFY(host.editor.shown.empty());
-    // The main window is off screen while the editor runs, back after it.
-    QCOMPARE(host.editor.windowVisible, std::vector<bool>{false});
+    // The editor opens over the main window, which stays where it is.
+    QCOMPARE(host.editor.windowVisible, std::vector<bool>{true});
     QVERIFY(host.window.isVisible());
     QVERIFY(m_prompts.questions.isEmpty());
     QStringList expected = Lines(host.list);
@@ -602,7 +603,7 @@ void PageSynonymsTest::editGroupReplacesTheSelectedGroup()
     for (const std::string& member : host.editor.shown)
         shown << QString::fromStdString(member);
     QCOMPARE(shown.join('/'), before[row]);
-    QCOMPARE(host.editor.windowVisible, std::vector<bool>{false});
+    QCOMPARE(host.editor.windowVisible, std::vector<bool>{true});
     QVERIFY(host.window.isVisible());
     QVERIFY(host.list.IsChanged());
     QCOMPARE(QString::fromStdString(host.list.GetFileName()), file);
@@ -674,10 +675,19 @@ void PageSynonymsTest::captionFollowsTheFileWhenShownOrHidden()
     Host host(m_prompts);
     host.list.LoadFromData(THREE_GROUPS.toStdString());
     host.Show();
+    // A list without a file is the built-in one: nothing is wrong.
+    QCOMPARE(host.Caption(), QStringLiteral("Built-in synonym list - click \"Save\" to keep a copy you can edit"));
+    // Emptied, it is no longer the built-in list: the warning comes back at
+    // once, and goes again with the built-in list.
+    Click(host.page, "deleteAllButton");
     QCOMPARE(host.Caption(),
              QStringLiteral("WARNING: There is no synonym file - click the \"Save\" button to create one now"));
+    Click(host.page, "resetButton");
+    QCOMPARE(host.Caption(), CPageSynonyms::BUILT_IN_CAPTION);
+    QVERIFY(m_prompts.questions.isEmpty());
+
     QVERIFY(host.list.LoadFromFile(Path("three.txt").toStdString()));
-    QCOMPARE(host.Caption(), CPageSynonyms::NO_FILE_WARNING); // not until shown or hidden
+    QCOMPARE(host.Caption(), CPageSynonyms::BUILT_IN_CAPTION); // not until shown or hidden
     host.page->hide();
     QCOMPARE(host.Caption(), "FILE " + Path("three.txt"));
     host.list.Save(Path("lists/other.txt").toStdString());
@@ -686,34 +696,44 @@ void PageSynonymsTest::captionFollowsTheFileWhenShownOrHidden()
 }
 
 // The real program: the wizard installs the group editor dialog on its list,
-// runs modally, hides itself while the editor is open and keeps running
-// after it closes.
+// runs modally, and the editor opens over it, modal, while the wizard stays
+// on screen where it was; the wizard keeps running after it closes.
 void PageSynonymsTest::wizardOpensTheRealGroupEditorAndKeepsRunning()
 {
     CMainWizardDlg wizard(m_prompts);
     const int groupsBefore = wizard.Synonyms().GetCount();
     QVERIFY(groupsBefore > 0);
 
-    bool wizardVisibleInEditor = true;
+    bool wizardVisibleInEditor = false;
+    QPoint wizardPlaceInEditor;
     QString editorName;
     QWidget* editorParent = nullptr;
+    bool editorModal = false;
+    bool editorOverWizard = false;
     bool stillRunning = false;
-    bool visibleAfter = false;
+    QPoint placeBefore;
+    QPoint placeAfter;
     QTimer::singleShot(0, &wizard, [&] {
         wizard.ShowPage(CMainWizardDlg::PAGE_SYNONYMS);
+        wizard.move(40, 30);
+        placeBefore = wizard.pos();
         OnNextModal([&](QWidget* modal) {
             wizardVisibleInEditor = wizard.isVisible();
+            wizardPlaceInEditor = wizard.pos();
             editorName = modal->objectName();
             editorParent = modal->parentWidget();
+            editorModal = modal->isModal();
+            editorOverWizard = wizard.frameGeometry().contains(modal->frameGeometry().center());
             Find<QLineEdit>(modal, "memberEdit")->setText(QStringLiteral("zebra"));
             QTest::mouseClick(Find<QPushButton>(modal, "addButton"), Qt::LeftButton);
             QTest::mouseClick(Find<QPushButton>(modal, "okButton"), Qt::LeftButton);
         });
         Click(&wizard, "newGroupButton");
-        visibleAfter = wizard.isVisible();
+        placeAfter = wizard.pos();
         // Still in its modal loop: this later event is handled before it ends.
         QTimer::singleShot(50, &wizard, [&] {
             stillRunning = true;
+            m_prompts.saveAnswers.push_back(IPrompts::SaveAnswer::Discard);
             wizard.reject();
         });
     });
@@ -721,15 +741,20 @@ void PageSynonymsTest::wizardOpensTheRealGroupEditorAndKeepsRunning()
     wizard.exec();
 
     QVERIFY(stillRunning);
-    QVERIFY(visibleAfter);
-    QVERIFY(!wizardVisibleInEditor);
     QCOMPARE(editorName, QStringLiteral("groupEditDialog"));
     QCOMPARE(editorParent, &wizard);
+    QVERIFY(editorModal);
+    QVERIFY(editorOverWizard);
+    QVERIFY(wizardVisibleInEditor);
+    QCOMPARE(wizardPlaceInEditor, placeBefore);
+    QCOMPARE(placeAfter, placeBefore);
     QCOMPARE(wizard.Synonyms().GetCount(), groupsBefore + 1);
     QCOMPARE(wizard.Synonyms().GetGroupLine(groupsBefore), std::string("zebra"));
     auto* list = Find<CGradientListBox>(&wizard, "synonymList");
     QCOMPARE(list->count(), groupsBefore + 1);
     QCOMPARE(list->item(groupsBefore)->text(), QStringLiteral("zebra"));
+    // A new group in the built-in list is not lost without a question.
+    QCOMPARE(m_prompts.questions, QStringList{"The synonym list has changed. Save it to a file?"});
 }
 
 QTEST_MAIN(PageSynonymsTest)

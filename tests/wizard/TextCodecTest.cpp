@@ -14,6 +14,8 @@ private slots:
     void editTextUsesCrLfInTheProgram();
     void directoryOfCutsAtTheLastSeparator_data();
     void directoryOfCutsAtTheLastSeparator();
+    void tildeStandsForTheHomeFolder_data();
+    void tildeStandsForTheHomeFolder();
 };
 
 void TextCodecTest::bytesAreShownWithoutLoss_data()
@@ -81,6 +83,29 @@ void TextCodecTest::directoryOfCutsAtTheLastSeparator()
     QCOMPARE(Paths::WithTrailingSeparator("/a/b"), std::string("/a/b/"));
     QCOMPARE(Paths::WithTrailingSeparator("/a/b/"), std::string("/a/b/"));
     QCOMPARE(Paths::WithTrailingSeparator("/"), std::string("/"));
+}
+
+void TextCodecTest::tildeStandsForTheHomeFolder_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("~ alone") << "~" << "/home/me";
+    QTest::newRow("~/ and more") << "~/arts" << "/home/me/arts";
+    QTest::newRow("~/ alone") << "~/" << "/home/me/";
+    QTest::newRow("another user's home stays") << "~ann/arts" << "~ann/arts";
+    QTest::newRow("inside a path stays") << "/data/~/arts" << "/data/~/arts";
+    QTest::newRow("a name that starts with ~") << "~arts" << "~arts";
+    QTest::newRow("nothing") << "" << "";
+}
+
+void TextCodecTest::tildeStandsForTheHomeFolder()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, path);
+    QCOMPARE(QString::fromStdString(Paths::ExpandHome(typed.toStdString(), "/home/me")), path);
+    // A home folder given with its separator gives the same.
+    QCOMPARE(QString::fromStdString(Paths::ExpandHome(typed.toStdString(), "/home/me/")),
+             typed == QLatin1String("~") ? QStringLiteral("/home/me/") : path);
 }
 
 QTEST_APPLESS_MAIN(TextCodecTest)

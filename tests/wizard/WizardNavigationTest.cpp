@@ -2,7 +2,10 @@
 
 #include "wizard/PageFiles.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -49,11 +52,12 @@ private slots:
     void buttonsFollowTheShownPage_data();
     void buttonsFollowTheShownPage();
     void newWorkReturnsToTheFirstPageKeepingTheChoices();
-    void enterDoesNothingOutsideMultiLineEdits();
+    void enterPressesTheDefaultButton();
+    void tabFollowsTheVisualOrder();
     void escapeInsideAPageDoesNothing();
     void escapeOnAButtonAndTheCloseBoxEndTheWizard_data();
     void escapeOnAButtonAndTheCloseBoxEndTheWizard();
-    void theWindowHasAFixedSizeAndWhitePages();
+    void theWindowResizesWithItsPagesAndTheyStayWhite();
 
 private:
     void SetFolders();
@@ -172,6 +176,19 @@ void WizardNavigationTest::typedFieldsAreTakenWhenTheFilesPageIsLeft_data()
     QTest::newRow("output is a file") << false << "@/in" << "@/in/a.txt"
                                       << "The output @/in/a.txt is not a folder." << "" << "";
     QTest::newRow("no input file") << true << "" << "@/out" << "Please choose the input file." << "" << "";
+    // The home folder is the test's folder here.
+    QTest::newRow("~ for the home folder") << false << "~/in" << "~/new" << QString() << "@/in/ a.txt b.txt"
+                                           << "@/new/";
+    QTest::newRow("~ alone") << true << "~/in/b.txt" << "~" << QString() << "@/in/b.txt" << "@/";
+    QTest::newRow("~ folder missing") << false << "~/gone" << "@/out" << "The input folder @/gone does not exist."
+                                      << "" << "";
+    // Refused here with the message Process would give, not seven pages later.
+    QTest::newRow("output under a regular file")
+        << false << "@/in" << "@/in/a.txt/out" << "Cannot write to the output folder @/in/a.txt/out/: Not a directory"
+        << "" << "";
+    QTest::newRow("output two levels under a regular file")
+        << false << "@/in" << "~/in/a.txt/x/y/" << "Cannot write to the output folder @/in/a.txt/x/y/: Not a directory"
+        << "" << "";
 }
 
 void WizardNavigationTest::typedFieldsAreTakenWhenTheFilesPageIsLeft()
@@ -185,6 +202,9 @@ void WizardNavigationTest::typedFieldsAreTakenWhenTheFilesPageIsLeft()
     const QString root = m_files.path();
     for (QString* text : {&input, &output, &message, &takenInput, &takenOutput})
         text->replace(QLatin1Char('@'), root);
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", root.toLocal8Bit());
+    const auto restoreHome = qScopeGuard([&home] { qputenv("HOME", home); });
     WriteBytes(m_files.filePath(QStringLiteral("in/b.txt")), "More news\r\nA big garden.\r\n");
     if (singleFile)
         Click(m_pWizard, "singleFile");
@@ -196,6 +216,7 @@ void WizardNavigationTest::typedFieldsAreTakenWhenTheFilesPageIsLeft()
     if (!message.isEmpty()) {
         QCOMPARE(m_pPrompts->messages, QStringList{message});
         QCOMPARE(m_pWizard->GetPage(), 1);
+        QVERIFY(!QFileInfo::exists(root + "/new"));
         return;
     }
     QVERIFY(m_pPrompts->messages.isEmpty());
@@ -332,6 +353,9 @@ void WizardNavigationTest::buttonsFollowTheShownPage()
     auto* processButton = Find<QPushButton>(m_pWizard, "processButton");
     QCOMPARE(processButton->isEnabled(), process);
     QCOMPARE(processButton->text(), processCaption);
+    // Enter's button: "next >" while it can be pressed, else Process.
+    QCOMPARE(Find<QPushButton>(m_pWizard, "nextButton")->isDefault(), next);
+    QCOMPARE(processButton->isDefault(), !next && process);
 }
 
 void WizardNavigationTest::newWorkReturnsToTheFirstPageKeepingTheChoices()
@@ -354,24 +378,94 @@ void WizardNavigationTest::newWorkReturnsToTheFirstPageKeepingTheChoices()
     QCOMPARE(ShownPage(*m_pWizard), QStringLiteral("summaryPage"));
 }
 
-void WizardNavigationTest::enterDoesNothingOutsideMultiLineEdits()
+// Enter presses the default button, "next >" or "Process" ("New work"
+// after a run), wherever the focus is but in the fields that take Enter
+// themselves; a button with the focus takes Enter as its own.
+void WizardNavigationTest::enterPressesTheDefaultButton()
 {
     m_pWizard->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_pWizard));
-    SetFolders();
-    PressNextTo(2);
-    auto* next = Find<QPushButton>(m_pWizard, "nextButton");
-    next->setFocus();
-    QTest::keyClick(next, Qt::Key_Return);
-    QTest::keyClick(next, Qt::Key_Enter);
+    m_pWizard->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_pWizard));
+    const auto pressEnter = [this] { QTest::keyClick(m_pWizard->focusWidget(), Qt::Key_Return); };
+    // Typed paths: Enter in the field takes them and goes on.
+    auto* input = Find<QLineEdit>(m_pWizard, "inputEdit");
+    input->setFocus();
+    QTest::keyClicks(input, m_files.filePath(QStringLiteral("in")));
+    auto* output = Find<QLineEdit>(m_pWizard, "outputEdit");
+    output->setFocus();
+    QTest::keyClicks(output, m_files.filePath(QStringLiteral("out")));
+    pressEnter();
     QCOMPARE(m_pWizard->GetPage(), 2);
+    QVERIFY(m_pPrompts->messages.isEmpty());
+    // The focus left with its page: the next Enter goes on again.
+    QCOMPARE(m_pWizard->focusWidget()->objectName(), QStringLiteral("nextButton"));
 
+    // A focused button takes Enter itself.
+    Find<QPushButton>(m_pWizard, "backButton")->setFocus();
+    pressEnter();
+    QCOMPARE(m_pWizard->GetPage(), 1);
+    Find<QPushButton>(m_pWizard, "nextButton")->setFocus();
+    pressEnter();
+    QCOMPARE(m_pWizard->GetPage(), 2);
+    pressEnter();
+    QCOMPARE(m_pWizard->GetPage(), 3);
+
+    // A radio button, the keyword field: Enter goes on.
+    auto* level = Find<QRadioButton>(m_pWizard, "level4");
+    level->setFocus();
+    QTest::keyClick(level, Qt::Key_Space);
+    QVERIFY(level->isChecked());
+    pressEnter();
+    QCOMPARE(m_pWizard->GetPage(), 4);
     PressNextTo(5);
     auto* keyword = Find<QLineEdit>(m_pWizard, "keywordEdit");
     keyword->setFocus();
-    QTest::keyClick(keyword, Qt::Key_Return);
-    QCOMPARE(m_pWizard->GetPage(), 5);
+    pressEnter();
+    QCOMPARE(m_pWizard->GetPage(), 6);
+
+    // A multi-line edit takes Enter as a line break.
+    auto* block = Find<QPlainTextEdit>(m_pWizard, "textBlock1");
+    block->setFocus();
+    QTest::keyClicks(block, QStringLiteral("one"));
+    pressEnter();
+    QTest::keyClicks(block, QStringLiteral("two"));
+    QCOMPARE(m_pWizard->GetPage(), 6);
+    QCOMPARE(block->toPlainText(), QStringLiteral("one\ntwo"));
+
+    // On the summary Enter presses Process, after the run "New work"; the
+    // focus left on "next >" as it was switched off goes to Process, never
+    // on to "Exit".
+    Find<QPushButton>(m_pWizard, "nextButton")->setFocus();
+    pressEnter();
+    pressEnter();
+    QCOMPARE(m_pWizard->GetPage(), 8);
+    QCOMPARE(m_pWizard->focusWidget()->objectName(), QStringLiteral("processButton"));
+    pressEnter();
+    QVERIFY(m_pWizard->IsRunDone());
+    QCOMPARE(ShownPage(*m_pWizard), QStringLiteral("resultsPage"));
+    pressEnter();
+    QVERIFY(!m_pWizard->IsRunDone());
+    QCOMPARE(ShownPage(*m_pWizard), QStringLiteral("filesPage"));
     QVERIFY(m_pWizard->isVisible());
+}
+
+// Tab follows what the eye sees: down the page, along each row (a field,
+// then its "..." button), then the buttons below the page.
+void WizardNavigationTest::tabFollowsTheVisualOrder()
+{
+    m_pWizard->show();
+    m_pWizard->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_pWizard));
+    Find<QRadioButton>(m_pWizard, "multipleFiles")->setFocus();
+    QStringList visited = {m_pWizard->focusWidget()->objectName()};
+    for (int i = 0; i < 10; ++i) {
+        QTest::keyClick(m_pWizard->focusWidget(), Qt::Key_Tab);
+        visited << m_pWizard->focusWidget()->objectName();
+    }
+    // "< back" and Process are off on the first page.
+    QCOMPARE(visited, (QStringList{"multipleFiles", "singleFile", "inputEdit", "inputBrowse", "outputEdit",
+                                   "outputBrowse", "fileList", "removeSelected", "spintaxInput", "nextButton",
+                                   "exitButton"}));
 }
 
 void WizardNavigationTest::escapeInsideAPageDoesNothing()
@@ -410,26 +504,50 @@ void WizardNavigationTest::escapeOnAButtonAndTheCloseBoxEndTheWizard()
     QCOMPARE(m_pWizard->result(), int(QDialog::Rejected));
 }
 
-void WizardNavigationTest::theWindowHasAFixedSizeAndWhitePages()
+// The window opens at its own size, well inside a 1280 x 800 screen, and
+// can be made larger (or maximised): every page follows with its layout,
+// its lists and fields growing. The pages stay white either way.
+void WizardNavigationTest::theWindowResizesWithItsPagesAndTheyStayWhite()
 {
-    QCOMPARE(m_pWizard->minimumSize(), m_pWizard->maximumSize());
+    QVERIFY(m_pWizard->windowFlags() & Qt::WindowMaximizeButtonHint);
+    QCOMPARE(m_pWizard->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    const QSize opened = m_pWizard->size();
+    QVERIFY2(opened.width() <= 1200 && opened.height() <= 720,
+             qPrintable(QStringLiteral("%1 x %2").arg(opened.width()).arg(opened.height())));
+    QCOMPARE(m_pWizard->minimumSize(), m_pWizard->minimumSizeHint());
     m_pWizard->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_pWizard));
     SetFolders();
-    for (int page = 1; page <= 8; ++page) {
-        PressNextTo(page);
-        QWidget* shown = Find<QStackedWidget>(m_pWizard, "pageArea")->currentWidget();
-        // Every page fits the fixed area: nothing is squeezed below its minimum.
-        QVERIFY2(shown->minimumSizeHint().width() <= shown->width(), PageName(page));
-        QVERIFY2(shown->minimumSizeHint().height() <= shown->height(), PageName(page));
-        const QImage image = m_pWizard->grab().toImage();
-        // Beside the group box's title, above its frame, and inside the frame
-        // below its last control: the window's white shows.
-        const QPoint besideTitle = shown->mapTo(m_pWizard, QPoint(shown->width() - 4, 3));
-        const QPoint insideFrame = shown->mapTo(m_pWizard, QPoint(shown->width() - 4, shown->height() - 4));
-        QCOMPARE(image.pixelColor(besideTitle), QColor(Qt::white));
-        QCOMPARE(image.pixelColor(insideFrame + QPoint(-4, -2)), QColor(Qt::white));
+    auto* fileList = Find<QWidget>(m_pWizard, "fileList");
+    auto* input = Find<QWidget>(m_pWizard, "inputEdit");
+    const QSize listBefore = fileList->size();
+    const int inputBefore = input->width();
+    for (const QSize size : {opened, QSize(opened.width() + 300, opened.height() + 200)}) {
+        m_pWizard->resize(size);
+        QTRY_COMPARE(m_pWizard->size(), size);
+        while (m_pWizard->GetPage() > 1)
+            Click(m_pWizard, "backButton");
+        for (int page = 1; page <= 8; ++page) {
+            PressNextTo(page);
+            QWidget* shown = Find<QStackedWidget>(m_pWizard, "pageArea")->currentWidget();
+            // Every page fits: nothing is squeezed below its minimum.
+            QVERIFY2(shown->minimumSizeHint().width() <= shown->width(), PageName(page));
+            QVERIFY2(shown->minimumSizeHint().height() <= shown->height(), PageName(page));
+            QCOMPARE(shown->width(), Find<QStackedWidget>(m_pWizard, "pageArea")->width());
+            const QImage image = m_pWizard->grab().toImage();
+            // Beside the group box's title, above its frame, and inside the
+            // frame below its last control: the window's white shows.
+            const QPoint besideTitle = shown->mapTo(m_pWizard, QPoint(shown->width() - 4, 3));
+            const QPoint insideFrame = shown->mapTo(m_pWizard, QPoint(shown->width() - 4, shown->height() - 4));
+            QCOMPARE(image.pixelColor(besideTitle), QColor(Qt::white));
+            QCOMPARE(image.pixelColor(insideFrame + QPoint(-4, -2)), QColor(Qt::white));
+        }
     }
+    while (m_pWizard->GetPage() > 1)
+        Click(m_pWizard, "backButton");
+    QCOMPARE(fileList->width() - listBefore.width(), 300);
+    QCOMPARE(fileList->height() - listBefore.height(), 200);
+    QCOMPARE(input->width() - inputBefore, 300);
 }
 
 QTEST_MAIN(WizardNavigationTest)

@@ -13,8 +13,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+
+#include <QScopeGuard>
+#include <QVBoxLayout>
 
 #include <memory>
+#include <optional>
 
 using namespace WizardTest;
 
@@ -34,6 +39,7 @@ private slots:
     void removeSelectedNeedsASelection();
     void switchingModesEmptiesAnInputThatNoLongerFits_data();
     void switchingModesEmptiesAnInputThatNoLongerFits();
+    void typedInputFolderListsItsFilesWhenTheFieldIsLeft();
 
     // Replace levels page
     void copiesEntriesOutsideOneToFiftyAreRefused_data();
@@ -52,6 +58,8 @@ private slots:
     void gradientListRowsAre26PixelsWithAGradientSelection();
     void infoListDrawsLabelGreyAndValueBlue_data();
     void infoListDrawsLabelGreyAndValueBlue();
+    void infoListWrapsLongLinesToItsWidth();
+    void infoListValuesStartInOneColumn();
 
 private:
     QTemporaryDir m_settings;
@@ -205,6 +213,41 @@ void WizardPagesTest::switchingModesEmptiesAnInputThatNoLongerFits()
     }
 }
 
+// The list follows a typed input folder as soon as the field is left, with
+// "~" as the home folder; a field that names no folder empties it.
+void WizardPagesTest::typedInputFolderListsItsFilesWhenTheFieldIsLeft()
+{
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", m_files.path().toLocal8Bit());
+    const auto restoreHome = qScopeGuard([&home] { qputenv("HOME", home); });
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* page = new CPageFiles(m_prompts, &window);
+    layout->addWidget(page);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* input = Find<QLineEdit>(page, "inputEdit");
+    const auto typeAndLeave = [input](const QString& text) {
+        input->setFocus();
+        input->selectAll();
+        QTest::keyClicks(input, text);
+        QTest::keyClick(input, Qt::Key_Tab);
+    };
+    const QStringList names = {"a.txt", "b.TXT", "C.txt", "Notes.Txt"};
+    typeAndLeave(m_files.filePath(QStringLiteral("in")));
+    QCOMPARE(Entries(Find<CGradientListBox>(page, "fileList")), names);
+    QVERIFY(page->IsFilesChanged());
+    page->ClearFilesChanged();
+    typeAndLeave(m_files.filePath(QStringLiteral("nowhere")));
+    QCOMPARE(page->GetFileCount(), 0);
+    QVERIFY(page->IsFilesChanged());
+    typeAndLeave(QStringLiteral("~/in"));
+    QCOMPARE(Entries(Find<CGradientListBox>(page, "fileList")), names);
+    QCOMPARE(input->text(), QStringLiteral("~/in")); // shown as typed until the page is left
+    QVERIFY(m_prompts.messages.isEmpty());
+}
+
 void WizardPagesTest::copiesEntriesOutsideOneToFiftyAreRefused_data()
 {
     QTest::addColumn<QString>("entry");
@@ -299,58 +342,168 @@ void WizardPagesTest::summaryDescribesTheChoices_data()
     QTest::addColumn<bool>("singleFile");
     QTest::addColumn<QString>("choice");
     QTest::addColumn<QString>("format");
+    // What the user does on the later pages: "copies:N", "keyword:TEXT",
+    // "header:TEXT" (switched on, TEXT typed), "middle:", "footer:", "below"
+    // (header below the title), "block:K:TEXT", "output:in" (the input folder).
+    QTest::addColumn<QStringList>("actions");
     QTest::addColumn<QStringList>("expected");
     const QString in = m_files.filePath(QStringLiteral("in"));
     const QString out = m_files.filePath(QStringLiteral("out"));
-    QTest::newRow("multiple files, level 2, .htm")
-        << false << "level2" << "formatHtm"
-        << QStringList{"Input directory:   " + in + "/", "Output directory:  " + out + "/", "Files to process:",
-                       "   a.txt", "   b.TXT", "   C.txt", "   Notes.Txt", "   4 total files to process", " ", " ",
-                       "Replace level:     Level 2 (30%)", " ", "Output format:     *.htm"};
-    QTest::newRow("multiple files, level 1, spintax")
+    const QStringList inputs = {"   a.txt", "   b.TXT", "   C.txt", "   Notes.Txt", "   4 total files to process"};
+    QTest::newRow("multiple files, level 2, .htm, nothing added")
+        << false << "level2" << "formatHtm" << QStringList{}
+        << QStringList{"Input directory:   " + in + "/", "Output directory:  " + out + "/", "Files to process:"} +
+               inputs +
+               QStringList{" ",
+                           " ",
+                           "Replace level:     Level 2 (30%)",
+                           "Copies:            1",
+                           "Fit check:         on: only replacements that fit the sentence",
+                           " ",
+                           "Output format:     *.htm",
+                           "Keyword:           ",
+                           "Header:            off",
+                           "Middle:            off",
+                           "Footer:            off",
+                           "Text blocks:       0"};
+    QTest::newRow("multiple files, level 1, spintax, typed and generated paragraphs")
         << false << "level1" << "formatSpintax"
-        << QStringList{"Input directory:   " + in + "/", "Output directory:  " + out + "/", "Files to process:",
-                       "   a.txt", "   b.TXT", "   C.txt", "   Notes.Txt", "   4 total files to process", " ", " ",
-                       "Replace level:     Level 1 (15%)", " ", "Output format:     *.spintax.txt"};
-    QTest::newRow("single file, manual edit")
-        << true << "manualEdit" << "formatPhp"
-        << QStringList{"Input file:        " + in + "/a.txt", "Output file:       " + out + "/", " ", " ",
-                       "Replace level:     manual edit", " ", "Output format:     *.php"};
+        << QStringList{"copies:3", "keyword:garden", "header:Typed head", "below", "footer:", "block:1:One",
+                       "block:3:  "}
+        << QStringList{"Input directory:   " + in + "/", "Output directory:  " + out + "/", "Files to process:"} +
+               inputs +
+               QStringList{" ",
+                           " ",
+                           "Replace level:     Level 1 (15%)",
+                           "Copies:            1 (spintax writes each article once)",
+                           "Fit check:         on: only replacements that fit the sentence",
+                           " ",
+                           "Output format:     *.spintax.txt",
+                           "Keyword:           garden",
+                           "Header:            typed, below the article title",
+                           "Middle:            off",
+                           "Footer:            generated from the keyword",
+                           "Text blocks:       2"};
+    QTest::newRow("multiple files into the input folder, three copies")
+        << false << "level3" << "formatTxt" << QStringList{"copies:3", "middle: \n ", "output:in"}
+        << QStringList{"Input directory:   " + in + "/", "Output directory:  " + in + "/", "Files to process:"} +
+               inputs +
+               QStringList{" ",
+                           " ",
+                           "Replace level:     Level 3 (45%)",
+                           "Copies:            3",
+                           "Fit check:         on: only replacements that fit the sentence",
+                           " ",
+                           "Output format:     *.txt",
+                           "Keyword:           ",
+                           "Header:            off",
+                           "Middle:            generated from the keyword",
+                           "Footer:            off",
+                           "Text blocks:       0"};
+    QTest::newRow("single file into its folder, manual edit")
+        << true << "manualEdit" << "formatTxt" << QStringList{"output:in", "middle:Typed middle"}
+        << QStringList{"Input file:        " + in + "/a.txt",
+                       "Output file:       " + in + "/a.txt",
+                       " ",
+                       " ",
+                       "Replace level:     manual edit",
+                       "Copies:            1 (manual edit writes each article once)",
+                           "Fit check:         on: only replacements that fit the sentence",
+                       " ",
+                       "Output format:     *.txt",
+                       "Keyword:           ",
+                       "Header:            off",
+                       "Middle:            typed",
+                       "Footer:            off",
+                       "Text blocks:       0",
+                       " ",
+                       "Replaced:          1 original article (the output folder is the input folder)"};
+    QTest::newRow("single file, level 1, three copies .php")
+        << true << "level1" << "formatPhp" << QStringList{"copies:3"}
+        << QStringList{"Input file:        " + in + "/a.txt",
+                       "Output file:       " + out + "/a (copy #1).php to (copy #3).php",
+                       " ",
+                       " ",
+                       "Replace level:     Level 1 (15%)",
+                       "Copies:            3",
+                           "Fit check:         on: only replacements that fit the sentence",
+                       " ",
+                       "Output format:     *.php",
+                       "Keyword:           ",
+                       "Header:            off",
+                       "Middle:            off",
+                       "Footer:            off",
+                       "Text blocks:       0"};
 }
 
+// The summary shows every choice Process applies, read from the pages as
+// they stand when it is reached.
 void WizardPagesTest::summaryDescribesTheChoices()
 {
     QFETCH(bool, singleFile);
     QFETCH(QString, choice);
     QFETCH(QString, format);
+    QFETCH(QStringList, actions);
     QFETCH(QStringList, expected);
+    const auto valueOf = [&actions](const QString& key) {
+        for (const QString& action : actions) {
+            if (action.startsWith(key + ':'))
+                return std::optional<QString>(action.mid(key.size() + 1));
+        }
+        return std::optional<QString>();
+    };
+    const QString output =
+        m_files.filePath(valueOf(QStringLiteral("output")) ? QStringLiteral("in") : QStringLiteral("out"));
     CMainWizardDlg wizard(m_prompts);
     if (singleFile) {
         Click(&wizard, "singleFile");
         m_prompts.picks.push_back(m_files.filePath(QStringLiteral("in/a.txt")));
         Click(&wizard, "inputBrowse");
-        m_prompts.picks.push_back(m_files.filePath(QStringLiteral("out")));
+        m_prompts.picks.push_back(output);
         Click(&wizard, "outputBrowse");
     } else {
-        ChooseFolders(wizard, m_prompts, m_files.filePath(QStringLiteral("in")), m_files.filePath(QStringLiteral("out")));
+        ChooseFolders(wizard, m_prompts, m_files.filePath(QStringLiteral("in")), output);
     }
     Click(&wizard, "nextButton");
     Click(&wizard, "nextButton");
+    if (const auto copies = valueOf(QStringLiteral("copies")))
+        Find<QLineEdit>(&wizard, "copiesEdit")->setText(*copies);
     Click(&wizard, choice.toLatin1().constData());
-    while (wizard.GetPage() < 7)
+    while (wizard.GetPage() != 5)
         Click(&wizard, "nextButton");
+    if (const auto keyword = valueOf(QStringLiteral("keyword")))
+        QTest::keyClicks(Find<QLineEdit>(&wizard, "keywordEdit"), *keyword);
+    for (const char* section : {"header", "middle", "footer"}) {
+        if (const auto text = valueOf(QLatin1String(section))) {
+            Click(&wizard, (QLatin1String(section) + "Check").toLatin1().constData());
+            const QByteArray edit = (QLatin1String(section) + "Edit").toLatin1();
+            Find<QPlainTextEdit>(&wizard, edit.constData())->setPlainText(*text);
+        }
+    }
+    if (actions.contains(QStringLiteral("below")))
+        Click(&wizard, "headerBelowTitleCheck");
+    Click(&wizard, "nextButton");
+    for (const QString& action : actions) {
+        if (action.startsWith(QStringLiteral("block:"))) {
+            const QString name = QStringLiteral("textBlock") + action.section(':', 1, 1);
+            Find<QPlainTextEdit>(&wizard, name.toLatin1().constData())->setPlainText(action.section(':', 2));
+        }
+    }
+    Click(&wizard, "nextButton");
     Click(&wizard, format.toLatin1().constData());
     Click(&wizard, "nextButton");
     QCOMPARE(Find<CPageInfo>(&wizard, "summaryPage")->Lines(), expected);
 
     // Built afresh each time the page is reached.
     Click(&wizard, "backButton");
-    Click(&wizard, "formatTxt");
-    QVERIFY(Find<QRadioButton>(&wizard, "formatTxt")->isChecked());
+    Click(&wizard, "formatHtm");
+    QVERIFY(Find<QRadioButton>(&wizard, "formatHtm")->isChecked());
     QCOMPARE(wizard.GetPage(), 7);
     Click(&wizard, "nextButton");
-    QCOMPARE(Find<CPageInfo>(&wizard, "summaryPage")->Lines().size(), expected.size());
-    QCOMPARE(Find<CPageInfo>(&wizard, "summaryPage")->Lines().last(), QStringLiteral("Output format:     *.txt"));
+    const QStringList again = Find<CPageInfo>(&wizard, "summaryPage")->Lines();
+    QVERIFY(again.contains(QStringLiteral("Output format:     *.htm")));
+    // .htm outputs never take an input's name.
+    QVERIFY(again.filter(QStringLiteral("Replaced:")).isEmpty());
 }
 
 void WizardPagesTest::gradientListRowsAre26PixelsWithAGradientSelection()
@@ -414,6 +567,66 @@ void WizardPagesTest::infoListDrawsLabelGreyAndValueBlue()
     const QList<QColor> expected = startsGrey ? QList<QColor>{CInfoListBox::LABEL_COLOUR, CInfoListBox::VALUE_COLOUR}
                                               : QList<QColor>{CInfoListBox::VALUE_COLOUR};
     QCOMPARE(inked, expected);
+}
+
+// A line wider than the list goes on in the rows below it, nothing is cut
+// at the right edge, and the rows follow the list's width.
+void WizardPagesTest::infoListWrapsLongLinesToItsWidth()
+{
+    CInfoListBox list;
+    const QString longLine = QStringLiteral("changed words: 6.1% a copy on average, lowest 2.0% ") +
+                             QStringLiteral("(/a/long/folder/name/for/the/output/17-bridge-closure (copy #1).htm)");
+    list.AddLine(QStringLiteral("Processed files:"));
+    list.AddLine(longLine);
+    const int rowHeight = list.fontMetrics().height();
+    const int wide = list.fontMetrics().horizontalAdvance(longLine);
+    list.resize(wide / 3, 20 * rowHeight);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QCOMPARE(list.horizontalScrollBar()->maximum(), 0);
+    QTRY_VERIFY(list.visualItemRect(list.item(1)).height() >= 3 * rowHeight);
+    QCOMPARE(list.visualItemRect(list.item(1)).height() % rowHeight, 0);
+    QCOMPARE(list.visualItemRect(list.item(0)).height(), rowHeight);
+    QVERIFY(list.visualItemRect(list.item(1)).width() <= list.viewport()->width());
+    // The last columns of the list stay white: no text runs past the edge.
+    const QImage image = list.viewport()->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        QCOMPARE(image.pixelColor(image.width() - 1, y), QColor(Qt::white));
+    // Wide enough, the line takes one row again.
+    list.resize(wide + 80, 20 * rowHeight);
+    QTRY_COMPARE(list.visualItemRect(list.item(1)).height(), rowHeight);
+}
+
+// Padded labels of different widths: their values begin at one x.
+void WizardPagesTest::infoListValuesStartInOneColumn()
+{
+    CInfoListBox list;
+    list.resize(500, 200);
+    const QStringList lines = {"Input directory:   /WW", "Keyword:           WW", "Output directory:  /WW",
+                               "Text blocks:       2"};
+    for (const QString& line : lines)
+        list.AddLine(line);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    const QImage image = list.viewport()->grab().toImage();
+    QList<int> valueStarts;
+    for (int row = 0; row < lines.size(); ++row) {
+        const QRect r = list.visualItemRect(list.item(row));
+        int first = -1;
+        for (int x = 0; x < r.width() && first < 0; ++x) {
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.blue() > c.red() + 60) {
+                    first = x;
+                    break;
+                }
+            }
+        }
+        valueStarts << first;
+    }
+    QVERIFY(valueStarts.first() > 0);
+    for (const int start : valueStarts)
+        QVERIFY2(qAbs(start - valueStarts.first()) <= 1, qPrintable(QString::number(start)));
 }
 
 QTEST_MAIN(WizardPagesTest)

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QWindow>
 
 using namespace WizardTest;
 
@@ -82,7 +83,7 @@ private slots:
     void progressWindowCountsTheFilesDone();
     void cancelStopsAfterTheCurrentFile();
     void cancelActsWhileTheWizardRunsModally();
-    void singleFileRunListsTheOutputFolder();
+    void singleFileRunNamesItsOutputFile();
     void typedFoldersJoinTheNamesWithOneSlash_data();
     void typedFoldersJoinTheNamesWithOneSlash();
     void outputFolderIsMadeOrRefusedBeforeTheRun_data();
@@ -98,6 +99,8 @@ private slots:
     void spintaxFormatWritesOneFilePerInputAndNoFigures();
     void fitCheckKeepsOutWhatDoesNotFitTheSentence();
     void inPlaceRunNeverWritesOverAnotherInput();
+    void processAsksBeforeReplacingOriginals_data();
+    void processAsksBeforeReplacingOriginals();
 
 private:
     void GoToSummary(const char* choice, const char* format, const QString& copies);
@@ -210,7 +213,8 @@ void WizardProcessTest::runWritesEveryInputAndListsTheResults_data()
         << "level5" << "formatTxt" << "3"
         << QStringList{"a (copy #1).txt", "a (copy #2).txt", "a (copy #3).txt", "B (copy #1).txt",
                        "B (copy #2).txt", "B (copy #3).txt"}
-        << QStringList{"a.txt", "B.txt", "c.txt"};
+        << QStringList{"a (copy #1).txt to (copy #3).txt", "B (copy #1).txt to (copy #3).txt",
+                       "c (copy #1).txt to (copy #3).txt"};
     QTest::newRow("level 0, .htm") << "level0" << "formatHtm" << "1" << QStringList{"a.htm", "B.htm"}
                                    << QStringList{"a.htm", "B.htm", "c.htm"};
 }
@@ -274,12 +278,19 @@ void WizardProcessTest::insertsReachTheOutput()
 void WizardProcessTest::progressWindowCountsTheFilesDone()
 {
     GoToSummary("level1", "formatTxt", QStringLiteral("1"));
+    m_pWizard->move(60, 40);
+    const QPoint wizardPlace = m_pWizard->pos();
     // A zero timer fires each time the run lets events through: once after
     // every file.
     QStringList seen;
+    bool overTheWizard = true;
     QTimer watcher;
     connect(&watcher, &QTimer::timeout, this, [&] {
         if (CProcessingDlg* progress = ShownProgressWindow()) {
+            // Over the wizard, which stays where it is, and kept above it.
+            overTheWizard = overTheWizard && m_pWizard->frameGeometry().contains(progress->frameGeometry().center()) &&
+                            m_pWizard->pos() == wizardPlace &&
+                            progress->windowHandle()->transientParent() == m_pWizard->windowHandle();
             seen << progress->windowTitle() + "|" + Find<QGroupBox>(progress, "processedGroup")->title() + "|" +
                         Find<QLabel>(progress, "currentFile")->text() + "|" +
                         QString::number(Find<QListWidget>(progress, "doneList")->count()) + "|" +
@@ -296,6 +307,7 @@ void WizardProcessTest::progressWindowCountsTheFilesDone()
         "Processing...|Total processed 2 file(s):|" + m_files.In("c.txt") + "|2|cancel",
     };
     QCOMPARE(seen, expected);
+    QVERIFY(overTheWizard);
     QVERIFY(!ShownProgressWindow());
     QVERIFY(m_pWizard->isEnabled());
 }
@@ -341,7 +353,7 @@ void WizardProcessTest::cancelActsWhileTheWizardRunsModally()
     QCOMPARE(Results(), (QStringList{"Processed files:", "done   :" + m_files.Out("a.txt")}));
 }
 
-void WizardProcessTest::singleFileRunListsTheOutputFolder()
+void WizardProcessTest::singleFileRunNamesItsOutputFile()
 {
     Click(m_pWizard, "singleFile");
     m_pPrompts->picks.push_back(m_files.In(QStringLiteral("a.txt")));
@@ -353,7 +365,7 @@ void WizardProcessTest::singleFileRunListsTheOutputFolder()
     Click(m_pWizard, "formatHtm");
     Click(m_pWizard, "nextButton");
     Click(m_pWizard, "processButton");
-    QCOMPARE(Results(), (QStringList{"Processed files:", "done   :" + m_files.Out()}));
+    QCOMPARE(Results(), (QStringList{"Processed files:", "done   :" + m_files.Out("a.htm")}));
     QCOMPARE(QDir(m_files.Out()).entryList(QDir::Files), QStringList{"a.htm"});
 }
 
@@ -387,8 +399,9 @@ void WizardProcessTest::outputFolderIsMadeOrRefusedBeforeTheRun_data()
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("message"); // empty: the run goes ahead
     QTest::newRow("missing folders are made") << "made/for/the run" << QString();
-    QTest::newRow("under a regular file") << "synonyms.txt/out"
-                                          << "Cannot write to the output folder @synonyms.txt/out/: Not a directory";
+    // Made a regular file after the Files page took the folder.
+    QTest::newRow("under a regular file") << "later/out"
+                                          << "Cannot write to the output folder @later/out/: Not a directory";
 }
 
 void WizardProcessTest::outputFolderIsMadeOrRefusedBeforeTheRun()
@@ -398,6 +411,8 @@ void WizardProcessTest::outputFolderIsMadeOrRefusedBeforeTheRun()
     const QString root = m_files.Path(QString()) + "/";
     message.replace(QLatin1Char('@'), root);
     TypeFoldersAndGoToSummary(m_files.In(), root + output);
+    if (!message.isEmpty())
+        WriteBytes(root + "later", "a file now");
     Click(m_pWizard, "processButton");
     if (message.isEmpty()) {
         QVERIFY(m_pPrompts->messages.isEmpty());
@@ -426,8 +441,9 @@ void WizardProcessTest::copyThatCannotBeWrittenFailsItsInput()
 
     const QString message = "Cannot write " + m_files.Out("a (copy #2).txt") + ": Is a directory";
     QCOMPARE(m_pPrompts->messages, QStringList{message});
-    QCOMPARE(Results(), (QStringList{"Processed files:", "failed :" + m_files.Out("a.txt"),
-                                     "done   :" + m_files.Out("B.txt"), "failed :" + m_files.Out("c.txt")}));
+    const QString copies = QStringLiteral(" (copy #1).txt to (copy #3).txt");
+    QCOMPARE(Results(), (QStringList{"Processed files:", "failed :" + m_files.Out("a" + copies),
+                                     "done   :" + m_files.Out("B" + copies), "failed :" + m_files.Out("c" + copies)}));
     QCOMPARE(FailedRowTips(), (QStringList{"", message, "", "The input holds no word the synonym list knows."}));
     QCOMPARE(QDir(m_files.Out()).entryList(QDir::Files, QDir::Name),
              (QStringList{"B (copy #1).txt", "B (copy #2).txt", "B (copy #3).txt", "a (copy #1).txt"}));
@@ -560,7 +576,7 @@ void WizardProcessTest::spintaxInputsAreExpandedForEveryCopy()
     QVERIFY(spintax->isChecked());
     GoToSummary("level0", "formatTxt", QStringLiteral("2"));
     Click(m_pWizard, "processButton");
-    QCOMPARE(Results().at(1), "done   :" + m_files.Out(QStringLiteral("a.txt")));
+    QCOMPARE(Results().at(1), "done   :" + m_files.Out(QStringLiteral("a (copy #1).txt to (copy #2).txt")));
     for (const char* name : {"a (copy #1).txt", "a (copy #2).txt"}) {
         const QByteArray copy = ReadBytes(m_files.Out(QLatin1String(name)));
         QVERIFY2(!copy.contains('{') && !copy.contains('|'), copy.constData());
@@ -665,8 +681,13 @@ void WizardProcessTest::inPlaceRunNeverWritesOverAnotherInput()
         Click(m_pWizard, "nextButton");
     Click(m_pWizard, "formatTxt");
     Click(m_pWizard, "nextButton");
+    m_pPrompts->answers.push_back(true); // replace the inputs with their own outputs
     Click(m_pWizard, "processButton");
 
+    // a.txt, B.txt, c.txt and news.txt would be replaced by their own
+    // outputs; news.TXT's output is refused and not counted.
+    QCOMPARE(m_pPrompts->questions, QStringList{"Process will replace 4 original articles in " + m_files.In() +
+                                                " with their rewritten copies. Replace them?"});
     const QString newsOutput = m_files.In(QStringLiteral("news.txt"));
     QCOMPARE(Results().count("failed :" + newsOutput), 1);
     QCOMPARE(Results().count("done   :" + newsOutput), 1);
@@ -679,6 +700,49 @@ void WizardProcessTest::inPlaceRunNeverWritesOverAnotherInput()
     }
     QCOMPARE(ReadBytes(m_files.In(QStringLiteral("news.TXT"))), upper);
     QVERIFY(ReadBytes(newsOutput).startsWith("Lower news\r\n"));
+}
+
+void WizardProcessTest::processAsksBeforeReplacingOriginals_data()
+{
+    QTest::addColumn<bool>("inPlace");
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("into the input folder, Yes") << true << true;
+    QTest::newRow("into the input folder, No") << true << false;
+    QTest::newRow("into another folder") << false << false;
+}
+
+void WizardProcessTest::processAsksBeforeReplacingOriginals()
+{
+    QFETCH(bool, inPlace);
+    QFETCH(bool, replace);
+    ChooseFolders(*m_pWizard, *m_pPrompts, m_files.In(), inPlace ? m_files.In() : m_files.Out());
+    while (m_pWizard->GetPage() < 8) // level 1, one copy, .txt: every output takes its input's name
+        Click(m_pWizard, "nextButton");
+    m_pPrompts->answers.push_back(replace);
+    Click(m_pWizard, "processButton");
+    if (!inPlace) {
+        QVERIFY(m_pPrompts->questions.isEmpty());
+        QVERIFY(m_pWizard->IsRunDone());
+        return;
+    }
+    QCOMPARE(m_pPrompts->questions, QStringList{"Process will replace 3 original articles in " + m_files.In() +
+                                                " with their rewritten copies. Replace them?"});
+    QCOMPARE(m_pPrompts->questionIcons, std::vector<IPrompts::Icon>{IPrompts::Icon::Warning});
+    if (replace) {
+        QVERIFY(m_pWizard->IsRunDone());
+        QCOMPARE(ShownPage(*m_pWizard), QStringLiteral("resultsPage"));
+        QVERIFY(ReadBytes(m_files.In(QStringLiteral("a.txt"))) != ARTICLE_A);
+        return;
+    }
+    // No: the summary stays, nothing is written or stored.
+    QCOMPARE(ShownPage(*m_pWizard), QStringLiteral("summaryPage"));
+    QCOMPARE(m_pWizard->GetPage(), 8);
+    QVERIFY(!m_pWizard->IsRunDone());
+    QVERIFY(Find<QPushButton>(m_pWizard, "processButton")->isEnabled());
+    QCOMPARE(ReadBytes(m_files.In(QStringLiteral("a.txt"))), ARTICLE_A);
+    QCOMPARE(ReadBytes(m_files.In(QStringLiteral("B.txt"))), ARTICLE_B);
+    QVERIFY(!DataSection().contains(QStringLiteral("Data/RepLevel")));
+    QVERIFY(Results().isEmpty());
 }
 
 QTEST_MAIN(WizardProcessTest)

@@ -36,6 +36,8 @@ private slots:
     void exitAsksBeforeSavingAChangedList_data();
     void exitAsksBeforeSavingAChangedList();
     void unchangedListIsNotAskedFor();
+    void exitAsksForAFileForAChangedBuiltInList_data();
+    void exitAsksForAFileForAChangedBuiltInList();
     void browsingRemembersTheFolders();
     void spintaxInputIsStoredAndRestored();
     void fitCheckIsTickedByDefaultAndRemembered();
@@ -329,7 +331,7 @@ void WizardSettingsTest::startUpLoadsTheSynonymFile()
         QVERIFY(list->count() > 2);
         QCOMPARE(list->item(0)->text(), QString::fromStdString(wizard->Synonyms().GetGroupLine(0)));
         QCOMPARE(caption->text(),
-                 QStringLiteral("WARNING: There is no synonym file - click the \"Save\" button to create one now"));
+                 QStringLiteral("Built-in synonym list - click \"Save\" to keep a copy you can edit"));
     }
     wizard.reset();
     // A failed file is forgotten: the next start loads the built-in list quietly.
@@ -409,13 +411,78 @@ void WizardSettingsTest::unchangedListIsNotAskedFor()
     auto wizard = Start();
     Click(wizard.get(), "exitButton");
     QVERIFY(!wizard->isVisible());
-    // The built-in list has no file of its own: there is nothing to ask.
+    // The built-in list as it came, even after "Reset to default" marked it
+    // changed: there is nothing to lose and nothing to ask.
     DataSection().remove(QStringLiteral("Data/SynFile"));
     auto builtIn = Start();
-    builtIn->Synonyms().DeleteAll();
+    builtIn->Synonyms().LoadDefault();
+    QVERIFY(builtIn->Synonyms().IsChanged());
     Click(builtIn.get(), "exitButton");
     QVERIFY(!builtIn->isVisible());
     QVERIFY(m_prompts.questions.isEmpty());
+}
+
+void WizardSettingsTest::exitAsksForAFileForAChangedBuiltInList_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("answer"); // IPrompts::SaveAnswer
+    QTest::addColumn<QString>("pick"); // the file chosen in the save dialog; empty: cancelled
+    QTest::addColumn<bool>("closed");
+    const int save = int(IPrompts::SaveAnswer::Save);
+    const int discard = int(IPrompts::SaveAnswer::Discard);
+    const int cancel = int(IPrompts::SaveAnswer::Cancel);
+    QTest::newRow("Save..., a file chosen") << "exit" << save << "kept.txt" << true;
+    QTest::newRow("Save..., close box, a file chosen") << "close" << save << "kept.txt" << true;
+    QTest::newRow("Save..., the dialog cancelled") << "exit" << save << "" << false;
+    QTest::newRow("Save..., a file that cannot be written") << "exit" << save << "in/a.txt/kept.txt" << false;
+    QTest::newRow("Discard") << "exit" << discard << "" << true;
+    QTest::newRow("Cancel, close box") << "close" << cancel << "" << false;
+}
+
+// The built-in list with a new group: Exit and the close box ask for a file
+// for it. Save... keeps the file for the next start; Discard loses the
+// group; Cancel, a cancelled dialog or a failed save keep the window open.
+void WizardSettingsTest::exitAsksForAFileForAChangedBuiltInList()
+{
+    QFETCH(QString, how);
+    QFETCH(int, answer);
+    QFETCH(QString, pick);
+    QFETCH(bool, closed);
+    const QString path = pick.isEmpty() ? QString() : m_files.filePath(pick);
+    auto wizard = Start();
+    wizard->show();
+    QVERIFY(QTest::qWaitForWindowExposed(wizard.get()));
+    wizard->Synonyms().NewGroupWithWord("zebra");
+    m_prompts.saveAnswers.push_back(IPrompts::SaveAnswer(answer));
+    m_prompts.picks.push_back(path);
+    if (how == QLatin1String("exit"))
+        Click(wizard.get(), "exitButton");
+    else
+        wizard->close();
+
+    QCOMPARE(m_prompts.questions, QStringList{"The synonym list has changed. Save it to a file?"});
+    QCOMPARE(m_prompts.questionIcons, std::vector<IPrompts::Icon>{IPrompts::Icon::Warning});
+    QCOMPARE(wizard->isVisible(), !closed);
+    const bool saved = closed && answer == int(IPrompts::SaveAnswer::Save);
+    if (answer == int(IPrompts::SaveAnswer::Save))
+        QCOMPARE(m_prompts.pickerTitles, QStringList{"Select where to save synonym file"});
+    if (answer == int(IPrompts::SaveAnswer::Save) && !pick.isEmpty() && !closed)
+        QCOMPARE(m_prompts.messages, QStringList{"Cannot save the synonym list to " + path + "."});
+    else
+        QVERIFY(m_prompts.messages.isEmpty());
+    if (!closed)
+        return;
+    wizard.reset();
+    QCOMPARE(Stored("SynFile").toString(), saved ? path : QString());
+    if (!saved)
+        return;
+    QVERIFY(ReadBytes(path).endsWith("zebra\r\n"));
+    // The next start loads the saved list without asking anything.
+    m_prompts = CScriptedPrompts();
+    auto next = Start();
+    QCOMPARE(next->Synonyms().GetFileName(), path.toStdString());
+    QCOMPARE(next->Synonyms().GetGroupLine(next->Synonyms().GetCount() - 1), std::string("zebra"));
+    QVERIFY(m_prompts.messages.isEmpty());
 }
 
 void WizardSettingsTest::browsingRemembersTheFolders()

@@ -24,7 +24,8 @@
 
 // Answers every prompt from a script and records what was asked. A picker
 // with no scripted answer behaves as if the user cancelled; an unscripted
-// Yes/No question gets No, an unscripted Yes/No/Cancel question Cancel.
+// Yes/No question gets No, an unscripted Yes/No/Cancel or Save/Discard/
+// Cancel question Cancel.
 class CScriptedPrompts : public IPrompts
 {
 public:
@@ -56,6 +57,16 @@ public:
         threeWayAnswers.pop_front();
         return answer;
     }
+    SaveAnswer AskSaveDiscardCancel(QWidget*, const QString& text, Icon icon) override
+    {
+        questions << text;
+        questionIcons.push_back(icon);
+        if (saveAnswers.empty())
+            return SaveAnswer::Cancel;
+        const SaveAnswer answer = saveAnswers.front();
+        saveAnswers.pop_front();
+        return answer;
+    }
     QString ChooseFolder(QWidget*, const QString& title, const QString& startFolder) override
     {
         return Pick(title, startFolder);
@@ -75,6 +86,7 @@ public:
     std::deque<QString> picks;
     std::deque<bool> answers;
     std::deque<Answer> threeWayAnswers;
+    std::deque<SaveAnswer> saveAnswers;
     // What Enter would have answered, per Yes/No/Cancel question.
     std::vector<Answer> threeWayDefaults;
     QStringList messages;
