@@ -97,6 +97,8 @@ public:
     // with a member other than the word itself that fits. Their count is
     // what a level's share is taken of.
     int GetChangeableCount();
+    // The first tokens of those words, ascending.
+    std::vector<int> GetChangeableWords();
     // Replaces up to `attempts` words, drawn without repeats among those
     // that can change, each by a member other than itself that fits (drawn
     // with its group's generator), keeping its capital. A drawn word that

@@ -202,6 +202,14 @@ int CArticleProcessor::GetChangeableCount()
     return static_cast<int>(ChangeablePool().size());
 }
 
+std::vector<int> CArticleProcessor::GetChangeableWords()
+{
+    std::vector<int> words;
+    for (const std::size_t k : ChangeablePool())
+        words.push_back(m_candidates[k]);
+    return words;
+}
+
 int CArticleProcessor::ReplaceFromPool(std::vector<std::size_t> pool, int attempts)
 {
     int replaced = 0;

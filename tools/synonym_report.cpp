@@ -1,17 +1,20 @@
 // synonym_report: measures a synonym list against a folder of articles.
 //
-//   synonym_report [--list FILE] [--sample N] [--level L] [--seed S] CORPUS_DIR
+//   synonym_report [--list FILE] [--sample N] [--level L] [--seed S]
+//                  [--no-fit-check] [--fit-margin M] [--language-model FILE] CORPUS_DIR
 //
 // CORPUS_DIR is one half of the evaluation corpus: tools/corpus/tuning (read
 // and sampled while the list is curated) or tools/corpus/held-out (measured
 // only; see tools/synonyms/README.md).
 //
 // For every *.txt article of CORPUS_DIR (sorted by name) it loads and
-// tokenizes the article the way the engine does and counts the word tokens
-// and the known ones (the replacement candidates). It prints those per
-// article, the coverage over the whole corpus, the share of articles with
-// more than 100 known words and the shape of the list, including format
-// checks of its data file.
+// tokenizes the article the way the engine does and counts the word tokens,
+// the known ones (the words of the replacement candidates, phrases found in
+// the text included) and the fitting ones (the words of the candidates with
+// a member that fits their sentence, by the fit check as quillmere-cli makes
+// it). It prints those per article, the coverage over the whole corpus, the
+// share of articles with more than 100 known words and the shape of the
+// list, including format checks of its data file.
 //
 // With --sample N it also runs the engine's replacement pass on each article
 // at level L (3 unless given), collects every word the pass changed with its
@@ -22,6 +25,8 @@
 
 #include "base/TickClock.h"
 #include "engine/ArticleProcessor.h"
+#include "fit/FitCheck.h"
+#include "fit/SphinxLanguageModel.h"
 #include "synonyms/DefaultSynonyms.h"
 #include "synonyms/SynonymGroup.h"
 #include "synonyms/SynonymList.h"
@@ -38,6 +43,7 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <set>
@@ -55,18 +61,25 @@ struct Options
     int level = 3;
     bool haveSeed = false;
     std::uint32_t seed = 0;
+    bool fitCheck = true;
+    double fitMargin = CFitCheck::DEFAULT_MARGIN;
+    std::string languageModel = CSphinxLanguageModel::DEFAULT_PATH;
     std::string corpusDir;
 };
 
 void PrintUsage(std::ostream& out)
 {
-    out << "usage: synonym_report [--list FILE] [--sample N] [--level L] [--seed S] CORPUS_DIR\n"
+    out << "usage: synonym_report [--list FILE] [--sample N] [--level L] [--seed S]\n"
+           "                      [--no-fit-check] [--fit-margin M] [--language-model FILE] CORPUS_DIR\n"
            "  CORPUS_DIR    a folder of *.txt articles: tools/corpus/tuning to curate the list,\n"
            "                tools/corpus/held-out to measure it\n"
            "  --list FILE   measure FILE instead of the built-in list\n"
            "  --sample N    draw N replacements for reading\n"
            "  --level L     replacement level 0..5 for the sample (default 3)\n"
-           "  --seed S      fix the engine's tick and the sample draw to S\n";
+           "  --seed S      fix the engine's tick and the sample draw to S\n"
+           "  --no-fit-check           replace without the fit check\n"
+           "  --fit-margin M           the fit check's margin (default 1.0)\n"
+           "  --language-model FILE    the fit check's model (default: the installed one)\n";
 }
 
 std::optional<unsigned long> ParseNumber(const std::string& text)
@@ -88,7 +101,12 @@ bool ParseArguments(int argc, char** argv, Options& options)
             PrintUsage(std::cout);
             std::exit(0);
         }
-        const bool takesValue = arg == "--list" || arg == "--sample" || arg == "--level" || arg == "--seed";
+        if (arg == "--no-fit-check") {
+            options.fitCheck = false;
+            continue;
+        }
+        const bool takesValue = arg == "--list" || arg == "--sample" || arg == "--level" || arg == "--seed" ||
+                                arg == "--fit-margin" || arg == "--language-model";
         if (takesValue) {
             if (i + 1 >= argc) {
                 std::cerr << "synonym_report: " << arg << " needs a value\n";
@@ -97,6 +115,19 @@ bool ParseArguments(int argc, char** argv, Options& options)
             const std::string value = argv[++i];
             if (arg == "--list") {
                 options.listFile = value;
+                continue;
+            }
+            if (arg == "--language-model") {
+                options.languageModel = value;
+                continue;
+            }
+            if (arg == "--fit-margin") {
+                char* end = nullptr;
+                options.fitMargin = std::strtod(value.c_str(), &end);
+                if (value.empty() || *end != '\0' || !(options.fitMargin >= 0)) {
+                    std::cerr << "synonym_report: --fit-margin wants a number from 0 up, not \"" << value << "\"\n";
+                    return false;
+                }
                 continue;
             }
             const auto number = ParseNumber(value);
@@ -398,7 +429,7 @@ std::string JoinTokens(const CArticleProcessor& processor, const std::vector<std
     for (int i = first; i <= last; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const CWordToken& token = *processor.GetToken(i);
-        if (token.GetKind() == TOKEN_NEWLINE)
+        if (token.GetKind() == TOKEN_NEWLINE || texts[k].empty())
             continue;
         if (!out.empty() && token.GetKind() != TOKEN_PUNCT && !token.TouchesPrevious())
             out += ' ';
@@ -420,7 +451,14 @@ void CollectChanges(const CArticleProcessor& processor, const std::vector<std::s
         current[static_cast<std::size_t>(i)] = processor.GetToken(i)->GetText();
     for (int i = 0; i < count; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        if (processor.GetToken(i)->GetKind() != TOKEN_WORD || current[k] == original[k])
+        const CWordToken& token = *processor.GetToken(i);
+        if (token.GetKind() != TOKEN_WORD || token.IsPhraseTail())
+            continue;
+        // A phrase found in the text is one word: all its tokens as typed.
+        std::string typed = original[k];
+        for (int t = 1; t < token.GetPhraseTokens(); ++t)
+            typed += " " + original[k + static_cast<std::size_t>(t)];
+        if (processor.JoinedText(i, token.GetPhraseTokens()) == typed)
             continue;
         // An "a" that became "an" (or back) follows the word replaced after
         // it, which the sample shows in its sentence: it is not a replacement.
@@ -434,7 +472,11 @@ void CollectChanges(const CArticleProcessor& processor, const std::vector<std::s
             ++last;
         if (last > i && processor.GetToken(last)->GetKind() == TOKEN_NEWLINE)
             --last;
-        out.push_back({article, original[k], current[k], JoinTokens(processor, original, first, last, i),
+        std::vector<std::string> before = original;
+        for (int t = 1; t < token.GetPhraseTokens(); ++t)
+            before[k + static_cast<std::size_t>(t)].clear();
+        before[k] = typed;
+        out.push_back({article, typed, current[k], JoinTokens(processor, before, first, last, i),
                        JoinTokens(processor, current, first, last, i)});
     }
 }
@@ -518,19 +560,38 @@ int main(int argc, char** argv)
                   << seed << "\n";
     std::cout << "\n";
 
+    std::unique_ptr<CSphinxLanguageModel> model;
+    std::optional<CFitCheck> check;
+    if (options.fitCheck) {
+        auto loaded = CSphinxLanguageModel::Load(options.languageModel);
+        if (!loaded.model) {
+            std::cerr << "synonym_report: cannot load the language model " << options.languageModel << ": "
+                      << loaded.reason << "\n";
+            return 1;
+        }
+        model = std::move(loaded.model);
+        check.emplace(*model, options.fitMargin);
+        std::cout << "Fit check: margin " << Fixed(options.fitMargin, 2) << ", model " << options.languageModel
+                  << "\n\n";
+    } else {
+        std::cout << "Fit check: off\n\n";
+    }
+
     // No keywords are protected: the sample shows the list as it is.
     CExceptionList ignoreList;
     CArticleProcessor processor(&list, &ignoreList);
+    processor.SetFitCheck(check ? &*check : nullptr);
 
     long long totalWords = 0;
     long long totalKnown = 0;
+    long long totalFitting = 0;
     int articlesOver100 = 0;
     int measured = 0;
     std::vector<Replacement> changes;
     long long attemptsMade = 0;
     int articlesChanged = 0;
 
-    std::printf("%-28s %7s %7s %7s%s\n", "article", "words", "known", "known%",
+    std::printf("%-28s %7s %7s %7s %7s %7s%s\n", "article", "words", "known", "known%", "fitting", "fit%",
                 options.sample > 0 ? "  attempts  changed" : "");
     for (const auto& path : articles) {
         const std::string name = path.filename().string();
@@ -545,10 +606,17 @@ int main(int argc, char** argv)
             if (processor.GetToken(i)->GetKind() == TOKEN_WORD)
                 ++words;
         }
-        const int known = processor.GetCandidateCount();
+        // Word tokens of the candidates, and of those with a member that fits.
+        int known = 0;
+        for (int c = 0; c < processor.GetCandidateCount(); ++c)
+            known += processor.GetToken(processor.GetCandidate(c))->GetPhraseTokens();
+        int fitting = 0;
+        for (const int first : processor.GetChangeableWords())
+            fitting += processor.GetToken(first)->GetPhraseTokens();
         ++measured;
         totalWords += words;
         totalKnown += known;
+        totalFitting += fitting;
         if (known > 100)
             ++articlesOver100;
 
@@ -557,8 +625,8 @@ int main(int argc, char** argv)
             std::vector<std::string> original(static_cast<std::size_t>(processor.GetTokenCount()));
             for (int i = 0; i < processor.GetTokenCount(); ++i)
                 original[static_cast<std::size_t>(i)] = processor.GetToken(i)->GetText();
-            const int attempts = CArticleProcessor::ReplacementAttempts(known, options.level);
-            processor.ReplaceRandomWords(attempts);
+            const int attempts = CArticleProcessor::ReplacementAttempts(processor.GetChangeableCount(), options.level);
+            processor.ReplaceAtLevel(options.level);
             attemptsMade += attempts;
             const std::size_t before = changes.size();
             CollectChanges(processor, original, name, changes);
@@ -568,8 +636,8 @@ int main(int argc, char** argv)
             std::snprintf(buffer, sizeof buffer, "  %8d  %7zu", attempts, changes.size() - before);
             sampleColumns = buffer;
         }
-        std::printf("%-28s %7d %7d %7s%s\n", name.c_str(), words, known, Percent(known, words).c_str(),
-                    sampleColumns.c_str());
+        std::printf("%-28s %7d %7d %7s %7d %7s%s\n", name.c_str(), words, known, Percent(known, words).c_str(), fitting,
+                    Percent(fitting, words).c_str(), sampleColumns.c_str());
     }
 
     std::cout << "\nTotals\n";
@@ -577,6 +645,8 @@ int main(int argc, char** argv)
     std::cout << "  word tokens:                     " << totalWords << "\n";
     std::cout << "  known word tokens:               " << totalKnown << "\n";
     std::cout << "  coverage:                        " << Percent(totalKnown, totalWords) << "\n";
+    std::cout << "  with a member that fits:         " << totalFitting << " (" << Percent(totalFitting, totalWords)
+              << ")\n";
     std::cout << "  articles with > 100 known words: " << articlesOver100 << " of " << measured << " ("
               << Percent(articlesOver100, measured) << ")\n";
 
