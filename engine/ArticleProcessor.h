@@ -110,7 +110,11 @@ public:
     int ReplaceAtLevel(int level);
     // Whether member would fit in the sentence of the word or phrase at
     // token index (always, without a fit check).
+    // A member marked for another register or variety than the article's
+    // never fits.
     bool MemberFits(int index, std::string_view member) const;
+    // The article's register and variety, as BuildCandidates measured them.
+    const ArticleStyle& GetStyle() const { return m_style; }
     // The first token of the phrase that token index belongs to; index
     // itself for a word.
     int PhraseStartOf(int index) const;
@@ -208,6 +212,7 @@ private:
     CRandomGenerator m_random;
     std::vector<int> m_candidates;
     CReplacementChoices m_choices;
+    ArticleStyle m_style;
     CSynonymList* m_pSynonyms;
     CExceptionList* m_pIgnoreList;
     IMessageSink* m_pMessages;

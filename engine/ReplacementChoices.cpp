@@ -22,8 +22,10 @@ CReplacementChoices::CReplacementChoices(CSynonymList* synonyms)
 {
 }
 
-void CReplacementChoices::Reset(const CArticleText& article, const std::vector<int>& candidates)
+void CReplacementChoices::Reset(const CArticleText& article, const std::vector<int>& candidates,
+                                const ArticleStyle& style)
 {
+    m_style = style;
     m_candidates = candidates;
     m_slots.assign(candidates.size(), Slot());
     std::uint32_t verdicts = 0;
@@ -53,8 +55,8 @@ void CReplacementChoices::Prepare(const CArticleText& article, std::size_t k)
         Verdict& verdict = m_verdicts[slot.first + m];
         if (EqualIgnoringCase(members[m], asItStands))
             verdict = ITSELF;
-        else if (members[m].empty())
-            verdict = DOES_NOT_FIT; // a word is never replaced by nothing
+        else if (members[m].empty() || !SuitsStyle(m_pSynonyms->MarksOf(members[m]), m_style))
+            verdict = DOES_NOT_FIT; // never nothing, nor a word of another register or variety
         else
             verdict = m_pFitCheck ? NOT_JUDGED : FITS;
     }

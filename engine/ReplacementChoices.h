@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/ArticleStyle.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -26,8 +28,9 @@ public:
 
     // Forgets every verdict: the article's candidates (first tokens of its
     // replaceable words and phrases, ascending) are these now, their groups
-    // as the list holds them now.
-    void Reset(const CArticleText& article, const std::vector<int>& candidates);
+    // as the list holds them now. A member whose register or variety marks
+    // do not suit the article's style never fits.
+    void Reset(const CArticleText& article, const std::vector<int>& candidates, const ArticleStyle& style);
 
     // Whether candidate k (its place among the candidates) has a member
     // that fits; judges members only until one does.
@@ -61,4 +64,5 @@ private:
     std::vector<Slot> m_slots;
     std::vector<Verdict> m_verdicts; // all candidates' members, one after another
     std::string m_strPhrase;        // scratch: a phrase as it stands
+    ArticleStyle m_style;
 };

@@ -6,6 +6,7 @@
 #include "fit/FitCheck.h"
 #include "synonyms/SynonymList.h"
 #include "text/ExceptionList.h"
+#include "text/ArticleStyle.h"
 #include "text/IndefiniteArticle.h"
 #include "text/SpintaxText.h"
 
@@ -128,7 +129,8 @@ int CArticleProcessor::BuildCandidates()
             m_candidates.push_back(i);
         }
     }
-    m_choices.Reset(*this, m_candidates);
+    m_style = MeasureStyle(*this);
+    m_choices.Reset(*this, m_candidates, m_style);
     return m_candidates.empty() ? 0 : 1;
 }
 
@@ -245,6 +247,8 @@ int CArticleProcessor::ReplaceAtLevel(int level)
 
 bool CArticleProcessor::MemberFits(int index, std::string_view member) const
 {
+    if (m_pSynonyms && !SuitsStyle(m_pSynonyms->MarksOf(member), m_style))
+        return false;
     const CFitCheck* check = GetFitCheck();
     const int first = PhraseStartOf(index);
     const CWordToken* token = GetToken(first);

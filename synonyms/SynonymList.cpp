@@ -3,6 +3,7 @@
 #include "base/FileIo.h"
 #include "base/TextUtil.h"
 #include "synonyms/DefaultSynonyms.h"
+#include "text/ArticleStyle.h"
 #include "text/WordToken.h"
 
 #include <algorithm>
@@ -26,11 +27,58 @@ bool CSynonymList::LoadFromFile(const std::string& path)
     return true;
 }
 
+namespace {
+
+// The list's text with the marks taken off its members ("kids~i" -> "kids"),
+// and the marks of every marked member.
+std::string WithoutMarks(std::string_view data, std::unordered_map<std::string, std::uint8_t>& marks)
+{
+    std::string text;
+    text.reserve(data.size());
+    std::size_t start = 0;
+    while (start <= data.size()) {
+        std::size_t end = data.find_first_of("/\r\n", start);
+        if (end == std::string_view::npos)
+            end = data.size();
+        std::string_view member = data.substr(start, end - start);
+        const std::size_t tilde = member.rfind('~');
+        if (tilde != std::string_view::npos) {
+            const std::uint8_t bits = WordMark::FromLetters(member.substr(tilde + 1));
+            if (bits != 0) {
+                member = member.substr(0, tilde);
+                marks[ToLowerAscii(member)] = bits;
+            }
+        }
+        text += member;
+        if (end < data.size())
+            text += data[end];
+        start = end + 1;
+    }
+    return text;
+}
+
+} // namespace
+
 bool CSynonymList::LoadDefault()
 {
-    LoadFromData(DefaultSynonymData());
+    LoadMarkedData(DefaultSynonymData());
     m_bChanged = true;
     return true;
+}
+
+void CSynonymList::LoadMarkedData(std::string_view data)
+{
+    std::unordered_map<std::string, std::uint8_t> marks;
+    LoadFromData(WithoutMarks(data, marks));
+    m_marks = std::move(marks);
+}
+
+std::uint8_t CSynonymList::MarksOf(std::string_view member) const
+{
+    if (m_marks.empty())
+        return 0;
+    const auto found = m_marks.find(std::string(member));
+    return found == m_marks.end() ? 0 : found->second;
 }
 
 bool CSynonymList::HoldsDefault() const
@@ -109,6 +157,7 @@ bool CSynonymList::Save(const std::string& path)
 void CSynonymList::Clear()
 {
     m_synonymGroups.clear();
+    m_marks.clear();
     m_bIndexValid = false;
 }
 

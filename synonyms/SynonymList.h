@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class CWordToken;
@@ -33,8 +34,11 @@ public:
     // whole, or is empty, leaves everything as it was and gives false.
     bool LoadFromFile(const std::string& path);
     // Replaces the list with the built-in default list; marks it changed and
-    // keeps the file name.
+    // keeps the file name. Its members may carry register and variety marks
+    // ("kids~i": see WordMark), which are kept apart from the members.
     bool LoadDefault();
+    // The same with data in the built-in list's form (marks allowed).
+    void LoadMarkedData(std::string_view data);
     // Replaces the list with the groups parsed from data; file name and
     // changed flag stay as they are.
     void LoadFromData(std::string_view data);
@@ -65,6 +69,10 @@ public:
     // The same for a token whose text the caller has lowered and hashed
     // (CWordIndex::Hash) already.
     int CollectGroups(CWordToken& token, std::string_view lowered, std::uint32_t hash) const;
+    // The register and variety marks of a member (WordMark bits): those of
+    // the built-in list; none for a list loaded from a file.
+    std::uint8_t MarksOf(std::string_view member) const;
+
     // Whether a member is this lower-case text (hashed with CWordIndex::Hash).
     bool Knows(std::string_view lowered, std::uint32_t hash) const { return !Index().Find(lowered, hash).empty(); }
     // Whether some member of two or more words begins with this lower-case
@@ -127,5 +135,7 @@ private:
     mutable CWordIndex m_phraseStarts;
     mutable int m_nLongestPhrase = 1;
     mutable bool m_bIndexValid = false;
+    // Member text -> its WordMark bits; only marked members are in it.
+    std::unordered_map<std::string, std::uint8_t> m_marks;
 
 };

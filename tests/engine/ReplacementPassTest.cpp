@@ -746,3 +746,47 @@ TEST_F(FitCheckedPass, SpintaxListsOnlyTheMembersThatFit)
     ASSERT_EQ(processor.BuildCandidates(), 1);
     EXPECT_EQ(processor.ComposeSpintax({"", "", ""}, -1), "A big deal. A {big|large} house.");
 }
+
+// Marks of the built-in list's form: an informal member only where the
+// article uses contractions, a formal one only where it does not, a
+// variety's word only in text spelt in that variety.
+TEST(MarkedMembers, FollowTheArticlesRegisterAndVariety)
+{
+    struct Case
+    {
+        const char* text;
+        const char* allowed; // the members that may come for "children"
+    };
+    const Case cases[] = {
+        {"The children play outside.", "youngsters"},
+        {"The children don't play outside.", "kids youngsters"},
+        {"The children play in the neighbourhood.", "youngsters"},
+        {"The children play in the neighborhood.", "youngsters young folks"},
+    };
+    for (const Case& c : cases) {
+        ClearHyperlinks();
+        CSynonymList list;
+        list.LoadMarkedData("children/kids~i/youngsters/young folks~a");
+        EXPECT_EQ(list.MarksOf("kids"), WordMark::INFORMAL);
+        CArticleProcessor processor(&list, nullptr);
+        processor.LoadText(c.text);
+        ASSERT_EQ(processor.BuildCandidates(), 1);
+        std::string allowed;
+        for (const char* member : {"kids", "youngsters", "young folks"}) {
+            if (processor.MemberFits(1, member))
+                allowed += (allowed.empty() ? "" : " ") + std::string(member);
+        }
+        EXPECT_EQ(allowed, c.allowed) << c.text;
+        for (int round = 0; round < 20; ++round) {
+            processor.ReplaceRandomWords(1);
+            const std::string word(processor.GetToken(1)->GetText());
+            EXPECT_TRUE(word == "children" || std::string(c.allowed).find(word) != std::string::npos)
+                << c.text << " -> " << word;
+        }
+    }
+    // A list read from a file keeps "~" as part of its members: no marks.
+    CSynonymList fromFile;
+    fromFile.LoadFromData("children/kids~i");
+    EXPECT_EQ(fromFile.MarksOf("kids"), 0);
+    EXPECT_EQ(fromFile.GetGroupLine(0), "children/kids~i");
+}

@@ -40,7 +40,7 @@ bool IsListMemberText(const std::string& member)
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 || byte > 0x7e)
             return false; // control characters (CR, LF, tab) and non-ASCII
-        if (c == '/' || (c >= 'A' && c <= 'Z'))
+        if (c == '/' || c == '~' || (c >= 'A' && c <= 'Z'))
             return false;
     }
     return true;
@@ -80,6 +80,22 @@ TEST(DefaultList, LinesEndWithCrLfExceptTheLast)
     }
 }
 
+// A line with its members' marks ("kids~i") taken off.
+std::string WithoutMarks(const std::string& line)
+{
+    std::string bare;
+    bool inMarks = false;
+    for (const char c : line) {
+        if (c == '~')
+            inMarks = true;
+        else if (c == '/')
+            inMarks = false;
+        if (!inMarks)
+            bare += c;
+    }
+    return bare;
+}
+
 TEST(DefaultList, EveryLineIsOneGroupAsWritten)
 {
     CSynonymList list;
@@ -89,7 +105,7 @@ TEST(DefaultList, EveryLineIsOneGroupAsWritten)
     for (int i = 0; i < list.GetCount(); ++i) {
         // The parse keeps every member in order: no empty, repeated or
         // upper-case members that it would drop or change.
-        EXPECT_EQ(list.GetGroupLine(i), lines[static_cast<std::size_t>(i)]) << "line " << i + 1;
+        EXPECT_EQ(list.GetGroupLine(i), WithoutMarks(lines[static_cast<std::size_t>(i)])) << "line " << i + 1;
     }
 }
 

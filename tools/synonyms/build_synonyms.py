@@ -4,7 +4,9 @@ sources in tools/synonyms/source/*.txt.
 
 Source format: plain text, one group per line, members separated by "/",
 head word first; lines starting with "#" are comments; blank lines are
-ignored; spaces around members are trimmed.
+ignored; spaces around members are trimmed. A member may end in "~" and
+marks: i informal, f formal, a American, b British ("kids~i", "lorry~b");
+a word carries the same marks wherever it stands.
 
 Output: lower-case ASCII, "/" between members, CR LF between lines and no
 line end after the last line.
@@ -45,6 +47,14 @@ class Problems:
 
     def warn(self, where, text):
         self.warnings.append(f"{where}: warning: {text}")
+
+
+MARK_LETTERS = "ifab"
+
+
+def bare(member):
+    """The member without its marks."""
+    return member.split("~", 1)[0]
 
 
 def read_sources(source_dir, problems):
@@ -88,24 +98,43 @@ def read_sources(source_dir, problems):
                     continue
                 if "  " in member:
                     problems.warn(where, f"double space inside member {member!r}")
-                if member in seen:
+                if "~" in member:
+                    word, marks = member.split("~", 1)
+                    if not marks or any(c not in MARK_LETTERS for c in marks) or len(set(marks)) != len(marks):
+                        problems.error(where, f"marks of {member!r} are not letters of {MARK_LETTERS!r}")
+                        continue
+                    member = word.rstrip() + "~" + "".join(c for c in MARK_LETTERS if c in marks)
+                if bare(member) in seen:
                     problems.warn(where, f"duplicate member {member!r} dropped")
                     continue
-                seen.add(member)
+                seen.add(bare(member))
                 members.append(member)
             if len(members) < 2:
                 problems.warn(where, f"group with fewer than 2 members dropped: {stripped!r}")
                 continue
             groups.append((where, members))
+    check_marks(groups, problems)
     return groups
+
+
+def check_marks(groups, problems):
+    """A word's marks belong to the word: the same in every group."""
+    marks_of = {}
+    for where, members in groups:
+        for member in members:
+            word, _, marks = member.partition("~")
+            if word in marks_of and marks_of[word][0] != marks:
+                problems.error(where, f"{word!r} is marked {marks!r} here and {marks_of[word][0]!r} at "
+                                      f"{marks_of[word][1]}")
+            marks_of.setdefault(word, (marks, where))
 
 
 def report_overlaps(groups, problems, list_all):
     """Duplicate groups and words heading several groups are warnings; words
     in several groups are summarised (and listed with --overlaps) so that each
-    can be decided deliberately. Members holding a space are left out of the
-    word report: the engine looks up single words, so a phrase is only ever a
-    replacement and never picks a group."""
+    can be decided deliberately. Phrases are looked up in the text too, so
+    they count like words."""
+    groups = [(where, [bare(m) for m in members]) for where, members in groups]
     by_key = {}
     for where, members in groups:
         key = tuple(sorted(members))
@@ -118,7 +147,7 @@ def report_overlaps(groups, problems, list_all):
     for index, (where, members) in enumerate(groups):
         heads.setdefault(members[0], []).append(index)
     for word, idx in sorted(heads.items()):
-        if len(idx) > 1 and " " not in word:
+        if len(idx) > 1:
             places = ", ".join(groups[i][0] for i in idx)
             problems.warn(groups[idx[-1]][0],
                           f"{word!r} heads {len(idx)} groups ({places}); only the last is used")
@@ -126,8 +155,7 @@ def report_overlaps(groups, problems, list_all):
     holders = {}
     for index, (where, members) in enumerate(groups):
         for member in members:
-            if " " not in member:
-                holders.setdefault(member, []).append(index)
+            holders.setdefault(member, []).append(index)
     multi = {word: idx for word, idx in holders.items() if len(idx) > 1}
 
     # Which group the engine uses for a word: the last one headed by it,
@@ -163,7 +191,9 @@ def shape(groups):
     return (f"groups: {len(sizes)}, members: {sum(sizes)}, "
             f"mean {statistics.mean(sizes):.2f}, median {statistics.median(sizes)}, "
             f"min {min(sizes)}, max {max(sizes)}, "
-            f"distinct words: {len({w for _, m in groups for w in m})}")
+            f"distinct words: {len({bare(w) for _, m in groups for w in m})}, "
+            f"phrases: {sum(1 for _, m in groups for w in m if ' ' in bare(w))}, "
+            f"marked: {sum(1 for _, m in groups for w in m if '~' in w)}")
 
 
 def render(groups):
@@ -201,8 +231,8 @@ def main():
     else:
         report_overlaps(groups, problems, args.overlaps)
     print(shape(groups))
-    print("targets: none for the shape; coverage of at least 10% of word tokens on "
-          "tools/corpus/held-out, measured with synonym_report (see README.md)")
+    print("targets: none for the shape; see README.md for what is measured on "
+          "tools/corpus/held-out with synonym_report and changed_words")
 
     for line in problems.warnings:
         print(line, file=sys.stderr)
