@@ -17,9 +17,6 @@ int CArticleText::LoadArticle(const std::string& path)
 
 void CArticleText::LoadText(std::string text)
 {
-    const auto nul = text.find('\0');
-    if (nul != std::string::npos)
-        text.resize(nul);
     const std::vector<LinkSpan> links = LinkFinder::ProtectLinks(text);
     Tokenize(text, links);
 }

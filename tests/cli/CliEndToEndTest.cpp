@@ -373,6 +373,32 @@ TEST(CliMessages, FailedWritesFarIntoALongRunKeepTheListOrder)
 
 } // namespace
 
+// At level 0 an article comes out as it was read, whatever its bytes: only
+// line ends become CR LF.
+TEST(CliOutputs, EveryByteComesThroughAtLevelZero)
+{
+    using namespace std::string_literals;
+    const struct
+    {
+        const char* what;
+        std::string input;
+        std::string output;
+    } cases[] = {
+        {"NUL bytes", "Title\r\nA big\0 nice garden.\0\r\n\0"s, "Title\r\nA big\0 nice garden.\0\r\n\0"s},
+        {"UTF-8 with a byte order mark", "\xEF\xBB\xBFTitre\r\nUn big jardin \xC3\xA9t\xC3\xA9.\r\n",
+         "\xEF\xBB\xBFTitre\r\nUn big jardin \xC3\xA9t\xC3\xA9.\r\n"},
+        {"Latin-1, LF line ends", "Titre\nUn big jardin \xE9t\xE9.\n", "Titre\r\nUn big jardin \xE9t\xE9.\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Workspace space;
+        const CliResult result = space.Run({"--level", "0"}, space.AddInput("a.txt", c.input));
+        EXPECT_EQ(result.out, space.Results({{true, "a.txt"}}));
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(ReadBytes(space.Out("a.txt")), c.output);
+    }
+}
+
 // Every input's links are put back, however many links the batch holds.
 TEST(CliOutputs, LinksSurviveBatchesOfManyLinks)
 {

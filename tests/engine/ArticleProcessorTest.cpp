@@ -8,6 +8,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using Tokens = std::vector<std::pair<std::string, TokenKind>>;
 
 class ArticleProcessorTest : public ::testing::Test
@@ -58,7 +59,8 @@ TEST_F(ArticleProcessorTest, SplitsTextIntoTokens)
         {"typed line-break text", "x <newLine> y", {{"x", W}, {"<newLine>", N}, {"y", W}}},
         {"every symbol", "*+/%\"\\|", {{"*", S}, {"+", S}, {"/", S}, {"%", S}, {"\"", S}, {"\\", S}, {"|", S}}},
         {"tags and tabs stay in words", "<b>bold</b>\tx", {{"<b>bold<", W}, {"/", S}, {"b>\tx", W}}},
-        {"text stops at NUL", std::string("kept\0lost", 9), {{"kept", W}}},
+        {"a NUL is a byte of its word, as any other", "kept\0byte \0 more\0"s,
+         {{"kept\0byte"s, W}, {"\0"s, W}, {"more\0"s, W}}},
         {"spaces only", "   ", {}},
     };
     for (const auto& c : cases)

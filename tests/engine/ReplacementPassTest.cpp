@@ -170,6 +170,26 @@ TEST_F(ReplacementPassTest, LevelZeroWritesEveryCopyUnchanged)
     EXPECT_EQ(ReadBytes(folder.File("out (copy #2).txt")), expected);
 }
 
+// A NUL byte is a byte of its word like any other: the words around it are
+// replaced, a word that holds one is not one the list knows, and every NUL
+// stays where it was.
+TEST_F(ReplacementPassTest, NulBytesStayAndTheWordsAroundThemAreReplaced)
+{
+    using namespace std::string_literals;
+    const std::string article = "Title\r\nzebra\0 quick \0 zebra quick\0zebra.\r\n"s;
+    CArticleProcessor processor(&synonyms, &ignore, &messages);
+    processor.LoadText(article);
+    ASSERT_EQ(processor.BuildCandidates(), 1);
+    EXPECT_EQ(processor.GetCandidateCount(), 2); // "quick" and "zebra" alone
+    processor.ReplaceRandomWords(50);
+    const std::string output = processor.ComposeOutput({"", "", ""}, 0, CArticleProcessor::OutputMode::Text);
+    const std::string before = "Title\r\nzebra\0 "s;
+    const std::string after = " \0 horse quick\0zebra.\r\n"s;
+    ASSERT_TRUE(output.starts_with(before) && output.ends_with(after)) << output;
+    const std::string replaced = output.substr(before.size(), output.size() - before.size() - after.size());
+    EXPECT_TRUE(replaced == "fast" || replaced == "rapid" || replaced == "swift" || replaced == "speedy") << replaced;
+}
+
 TEST_F(ReplacementPassTest, NoCopiesMeansOneOutputUnderTheGivenName)
 {
     CArticleProcessor processor(&synonyms, &ignore, &messages);

@@ -137,8 +137,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int candidates = processor.GetCandidateCount();
     processor.ReplaceRandomWords(std::max(CArticleProcessor::ReplacementAttempts(candidates, 5), candidates));
 
-    // What the engine reads of an article ends at its first NUL byte.
-    article.resize(std::min(article.find('\0'), article.size()));
     const std::vector<std::string> links = LinksOf(article);
     std::size_t insertBytes = 0;
     for (const auto& insert : inserts)
