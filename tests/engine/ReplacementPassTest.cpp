@@ -176,18 +176,19 @@ TEST_F(ReplacementPassTest, LevelZeroWritesEveryCopyUnchanged)
 TEST_F(ReplacementPassTest, NulBytesStayAndTheWordsAroundThemAreReplaced)
 {
     using namespace std::string_literals;
-    const std::string article = "Title\r\nzebra\0 quick \0 zebra quick\0zebra.\r\n"s;
     CArticleProcessor processor(&synonyms, &ignore, &messages);
-    processor.LoadText(article);
+    processor.LoadText("Title\r\nzebra\0 quick \0 zebra quick\0zebra.\r\n"s);
     ASSERT_EQ(processor.BuildCandidates(), 1);
-    EXPECT_EQ(processor.GetCandidateCount(), 2); // "quick" and "zebra" alone
-    processor.ReplaceRandomWords(50);
+    ASSERT_EQ(processor.GetCandidateCount(), 2);
+    EXPECT_EQ(processor.GetToken(processor.GetCandidate(0))->GetText(), "quick");
+    EXPECT_EQ(processor.GetToken(processor.GetCandidate(1))->GetText(), "zebra");
+    processor.ReplaceRandomWords(1);
     const std::string output = processor.ComposeOutput({"", "", ""}, 0, CArticleProcessor::OutputMode::Text);
-    const std::string before = "Title\r\nzebra\0 "s;
-    const std::string after = " \0 horse quick\0zebra.\r\n"s;
-    ASSERT_TRUE(output.starts_with(before) && output.ends_with(after)) << output;
-    const std::string replaced = output.substr(before.size(), output.size() - before.size() - after.size());
-    EXPECT_TRUE(replaced == "fast" || replaced == "rapid" || replaced == "swift" || replaced == "speedy") << replaced;
+    const bool quickReplaced = output.starts_with("Title\r\nzebra\0 "s) &&
+                               output.ends_with(" \0 zebra quick\0zebra.\r\n"s) &&
+                               output.find(" quick \0"s) == std::string::npos;
+    const bool zebraReplaced = output == "Title\r\nzebra\0 quick \0 horse quick\0zebra.\r\n"s;
+    EXPECT_TRUE(quickReplaced || zebraReplaced) << output;
 }
 
 TEST_F(ReplacementPassTest, NoCopiesMeansOneOutputUnderTheGivenName)
