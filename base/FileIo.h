@@ -18,12 +18,18 @@ inline constexpr std::uintmax_t MAX_FILE_SIZE = std::uintmax_t{1} << 30;
 // opened, so a pipe or a device is never waited on.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
+// Whether the two paths name the same file: the same file on disk when
+// both exist, else the same path once links, "." and ".." are resolved.
+bool IsSameFile(const std::string& a, const std::string& b);
+
 // Whether path is a regular file larger than MAX_FILE_SIZE.
 bool IsTooLarge(const std::string& path);
 
-// The first line of a regular file: its bytes up to and including the first
-// CR or LF; the whole file when it holds neither. Nothing under the same
-// conditions as ReadWholeFile (a file above MAX_FILE_SIZE included).
+// The first line of a regular file as text: up to and including its first
+// CR or LF, converted to UTF-8 from UTF-16 after a byte order mark (see
+// Utf16::TextOfFile); the whole file when it holds neither. Nothing under
+// the same conditions as ReadWholeFile (a file above MAX_FILE_SIZE
+// included), and for a mark followed by bytes that are not UTF-16.
 std::optional<std::string> ReadFirstLine(const std::string& path);
 
 struct WriteResult

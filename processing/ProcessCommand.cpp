@@ -52,6 +52,8 @@ QString ReasonOf(CArticleProcessor::Failure failure, const std::string& messages
         if (messages.empty()) // a message says why, for an input too large
             return QStringLiteral("The input cannot be read.");
         break;
+    case Failure::NotUtf16:
+        return QStringLiteral("The input begins with a UTF-16 byte order mark but is not UTF-16 text.");
     case Failure::Empty:
         return QStringLiteral("The input is empty.");
     case Failure::NoKnownWord:

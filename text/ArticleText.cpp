@@ -1,6 +1,7 @@
 #include "text/ArticleText.h"
 
 #include "base/FileIo.h"
+#include "base/Utf16.h"
 #include "text/LinkFinder.h"
 
 #include <array>
@@ -9,9 +10,12 @@
 int CArticleText::LoadArticle(const std::string& path)
 {
     auto content = FileIo::ReadWholeFile(path);
-    if (!content || content->empty())
+    if (!content)
         return 0;
-    LoadText(std::move(*content));
+    auto text = Utf16::TextOfFile(std::move(*content));
+    if (!text || text->empty())
+        return 0;
+    LoadText(std::move(*text));
     return 1;
 }
 

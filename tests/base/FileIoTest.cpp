@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -31,6 +32,46 @@ TEST(FileIo, FirstLineEndsAtCrOrLf)
     const std::string longLine(100000, 'x');
     EXPECT_EQ(FileIo::ReadFirstLine(folder.Write("long", longLine + "\nrest")), longLine + "\n");
     EXPECT_FALSE(FileIo::ReadFirstLine(folder.Path().string()));
+}
+
+// After a UTF-16 byte order mark the line ends at a CR or LF code unit,
+// and comes as UTF-8.
+TEST(FileIo, FirstLineOfUtf16IsItsText)
+{
+    using namespace std::string_literals;
+    TempFolder folder;
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::optional<std::string> line;
+    } cases[] = {
+        {"little endian", "\xFF\xFEO\0n\0\xE9\0\r\0\n\0t\0"s, "On\xC3\xA9\r"},
+        {"big endian", "\xFE\xFF\0O\0n\0\xE9\0\n\0t"s, "On\xC3\xA9\n"},
+        {"a unit holding a CR byte ends no line", "\xFF\xFE\x0D\x26\r\0"s, "\xE2\x98\x8D\r"},
+        {"no line end", "\xFE\xFF\0O\0n"s, "On"},
+        {"not the UTF-16 its mark says", "\xFF\xFEO\0\x3D\xD8\r\0"s, std::nullopt},
+        {"no mark: its bytes", "O\0n\0\r\0"s, "O\0n\0\r"s},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FileIo::ReadFirstLine(folder.Write("utf16", c.bytes)), c.line) << c.what;
+    // A line longer than one read.
+    std::string units = "\xFF\xFE";
+    for (int i = 0; i < 5000; ++i)
+        units += "a\0"s;
+    EXPECT_EQ(FileIo::ReadFirstLine(folder.Write("long", units + "\n\0x\0"s)), std::string(5000, 'a') + "\n");
+}
+
+TEST(FileIo, SameFileUnderOtherNames)
+{
+    TempFolder folder;
+    const std::string file = folder.Write("a.txt", "a");
+    fs::create_directory(folder.File("sub"));
+    fs::create_symlink(file, folder.File("link.txt"));
+    EXPECT_TRUE(FileIo::IsSameFile(file, folder.File("./sub/../a.txt")));
+    EXPECT_TRUE(FileIo::IsSameFile(file, folder.File("link.txt")));
+    EXPECT_TRUE(FileIo::IsSameFile(folder.File("new.txt"), folder.File("sub/../new.txt"))); // neither exists yet
+    EXPECT_FALSE(FileIo::IsSameFile(file, folder.Write("b.txt", "a")));
+    EXPECT_FALSE(FileIo::IsSameFile(file, folder.File("A.txt")));
 }
 
 TEST(FileIo, PipesAreRefusedWithoutWaitingForAWriter)

@@ -374,8 +374,9 @@ TEST(CliMessages, FailedWritesFarIntoALongRunKeepTheListOrder)
 } // namespace
 
 // At level 0 an article comes out as it was read, whatever its bytes: only
-// line ends become CR LF.
-TEST(CliOutputs, EveryByteComesThroughAtLevelZero)
+// line ends become CR LF. UTF-16 with a byte order mark is read as its text
+// and written as UTF-8; without a mark it is not taken for UTF-16.
+TEST(CliOutputs, EveryByteAndEveryEncodingComesThroughAtLevelZero)
 {
     using namespace std::string_literals;
     const struct
@@ -388,6 +389,10 @@ TEST(CliOutputs, EveryByteComesThroughAtLevelZero)
         {"UTF-8 with a byte order mark", "\xEF\xBB\xBFTitre\r\nUn big jardin \xC3\xA9t\xC3\xA9.\r\n",
          "\xEF\xBB\xBFTitre\r\nUn big jardin \xC3\xA9t\xC3\xA9.\r\n"},
         {"Latin-1, LF line ends", "Titre\nUn big jardin \xE9t\xE9.\n", "Titre\r\nUn big jardin \xE9t\xE9.\r\n"},
+        {"UTF-16, little endian", "\xFF\xFE" "\xC9\0t\0\xE9\0\r\0\n\0A\0 \0b\0i\0g\0 \0\xAC\x20\0\0.\0\r\0\n\0"s,
+         "\xC3\x89t\xC3\xA9\r\nA big \xE2\x82\xAC\0.\r\n"s},
+        {"UTF-16, big endian", "\xFE\xFF" "\0\xC9\0t\0\xE9\0\r\0\n\0A\0 \0b\0i\0g\0 \x20\xAC\0\0\0.\0\r\0\n"s,
+         "\xC3\x89t\xC3\xA9\r\nA big \xE2\x82\xAC\0.\r\n"s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

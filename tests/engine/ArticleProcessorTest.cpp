@@ -242,9 +242,17 @@ TEST_F(ArticleProcessorTest, LoadArticleReadsFilesAndRefusesEmptyOnes)
     EXPECT_EQ(processor.LoadArticle(folder.Write("spaces.txt", "    ")), 1);
     EXPECT_EQ(processor.GetTokenCount(), 0);
 
+    // UTF-16 after a byte order mark is read as its text; a mark that lies
+    // gives nothing.
+    EXPECT_EQ(processor.LoadArticle(folder.Write("mark.txt", "\xFE\xFF")), 0);
+    EXPECT_EQ(processor.LoadArticle(folder.Write("lie.txt", "\xFE\xFF\xDE\x00")), 0);
+    EXPECT_EQ(processor.GetTokenCount(), 0);
+
     ASSERT_EQ(processor.LoadArticle(folder.Write("a.txt", "Hi, you.")), 1);
     ASSERT_EQ(processor.LoadArticle(folder.Write("b.txt", "More")), 1);
-    EXPECT_EQ(TokensIn(processor), (Tokens{{"Hi", W}, {",", P}, {"you", W}, {".", P}, {"More", W}}));
+    ASSERT_EQ(processor.LoadArticle(folder.Write("c.txt", "\xFF\xFE" "\xE9\0t\0\xE9\0"s)), 1);
+    EXPECT_EQ(TokensIn(processor),
+              (Tokens{{"Hi", W}, {",", P}, {"you", W}, {".", P}, {"More", W}, {"\xC3\xA9t\xC3\xA9", W}}));
     EXPECT_EQ(processor.GetToken(processor.GetTokenCount()), nullptr);
     EXPECT_EQ(processor.GetToken(-1), nullptr);
 }

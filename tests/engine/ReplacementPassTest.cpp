@@ -130,6 +130,8 @@ TEST_F(ReplacementPassTest, ArticlesWithoutCandidatesWriteNothingAndSayWhy)
         {folder.File("missing.txt"), Failure::Unreadable},
         {folder.Path().string(), Failure::Unreadable}, // a folder
         {folder.Write("empty.txt", ""), Failure::Empty},
+        {folder.Write("mark-only.txt", "\xFF\xFE"), Failure::Empty},
+        {folder.Write("not-utf16.txt", "\xFF\xFEquick"), Failure::NotUtf16},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(processor.ProcessFile(c.input, out, {"", "", ""}, 0, 5, 1), 0) << c.input;

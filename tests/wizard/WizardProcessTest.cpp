@@ -97,6 +97,7 @@ private slots:
     void spintaxInputsAreExpandedForEveryCopy();
     void spintaxFormatWritesOneFilePerInputAndNoFigures();
     void inPlaceRunNeverWritesOverAnotherInput();
+    void utf16InputsAreReadAsTheirText();
 
 private:
     void GoToSummary(const char* choice, const char* format, const QString& copies);
@@ -651,6 +652,28 @@ void WizardProcessTest::inPlaceRunNeverWritesOverAnotherInput()
     }
     QCOMPARE(ReadBytes(m_files.In(QStringLiteral("news.TXT"))), upper);
     QVERIFY(ReadBytes(newsOutput).startsWith("Lower news\r\n"));
+}
+
+// What Windows Notepad saves as "Unicode" (UTF-16, little endian, with its
+// byte order mark), and the same big endian: read as their text, written
+// as UTF-8.
+void WizardProcessTest::utf16InputsAreReadAsTheirText()
+{
+    const auto utf16 = [](const QByteArray& latin1, bool littleEndian) {
+        QByteArray units = littleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+        for (const char c : latin1)
+            units += littleEndian ? QByteArray(1, c) + '\0' : '\0' + QByteArray(1, c);
+        return units;
+    };
+    const QByteArray accented = ARTICLE_A + "Caf\xE9 au lait.\r\n";
+    WriteBytes(m_files.In(QStringLiteral("a.txt")), utf16(accented, true));
+    WriteBytes(m_files.In(QStringLiteral("B.txt")), utf16(ARTICLE_B, false));
+    GoToSummary("level0", "formatTxt", QStringLiteral("1"));
+    Click(m_pWizard, "processButton");
+    QCOMPARE(Results(), (QStringList{"Processed files:", "done   :" + m_files.Out("a.txt"), "done   :" + m_files.Out("B.txt"),
+                                     "failed :" + m_files.Out("c.txt")}));
+    QCOMPARE(ReadBytes(m_files.Out(QStringLiteral("a.txt"))), ARTICLE_A + "Caf\xC3\xA9 au lait.\r\n");
+    QCOMPARE(ReadBytes(m_files.Out(QStringLiteral("B.txt"))), QByteArray(ARTICLE_B).replace(" \r\n", "\r\n"));
 }
 
 QTEST_MAIN(WizardProcessTest)
