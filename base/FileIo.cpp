@@ -132,6 +132,39 @@ std::optional<std::string> ReadRegularFile(const std::string& path, bool firstLi
     return content;
 }
 
+// What path is when it is no regular file: "a folder", "a named pipe",
+// "a link to a device", "a link to a missing file"; empty for a regular
+// file, or when lstat itself fails (errorCode then holds its errno).
+std::string FileTypeOf(const std::string& path, int& errorCode)
+{
+    struct stat status;
+    if (::lstat(path.c_str(), &status) != 0) {
+        errorCode = errno;
+        return {};
+    }
+    std::string link;
+    if (S_ISLNK(status.st_mode)) {
+        link = "a link to ";
+        if (::stat(path.c_str(), &status) != 0) {
+            if (errno == ENOENT)
+                return link + "a missing file";
+            errorCode = errno;
+            return {};
+        }
+    }
+    if (S_ISREG(status.st_mode))
+        return {};
+    if (S_ISDIR(status.st_mode))
+        return link + "a folder";
+    if (S_ISFIFO(status.st_mode))
+        return link + "a named pipe";
+    if (S_ISSOCK(status.st_mode))
+        return link + "a socket";
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+        return link + "a device";
+    return link + "a special file";
+}
+
 // --- writing -----------------------------------------------------------------
 
 WriteResult Failed(WriteResult::Stage stage, int errorCode)
@@ -367,6 +400,25 @@ bool IsTooLarge(const std::string& path)
     struct stat status;
     return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
            static_cast<std::uintmax_t>(status.st_size) > MAX_FILE_SIZE;
+}
+
+ReadFailure WhyUnreadable(const std::string& path)
+{
+    int errorCode = 0;
+    std::string type = FileTypeOf(path, errorCode);
+    if (!type.empty())
+        return {ReadFailure::NotRegularFile, 0, std::move(type)};
+    if (errorCode != 0)
+        return {ReadFailure::SystemError, errorCode, {}};
+    if (IsTooLarge(path))
+        return {ReadFailure::TooLarge, 0, {}};
+    // A regular file: opening it tells the system's reason, if any.
+    std::uintmax_t size = 0;
+    errno = 0;
+    CDescriptor file(OpenRegularFile(path, size));
+    if (!file)
+        return {ReadFailure::SystemError, errno != 0 ? errno : EIO, {}};
+    return {ReadFailure::SystemError, EIO, {}};
 }
 
 std::optional<std::string> ReadFirstLine(const std::string& path)

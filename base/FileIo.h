@@ -25,6 +25,20 @@ bool IsSameFile(const std::string& a, const std::string& b);
 // Whether path is a regular file larger than MAX_FILE_SIZE.
 bool IsTooLarge(const std::string& path);
 
+// Why a file was not read.
+struct ReadFailure
+{
+    enum Kind { SystemError, NotRegularFile, TooLarge };
+    Kind kind = SystemError;
+    int errorCode = 0;    // SystemError: the errno of the failing call
+    std::string fileType; // NotRegularFile: "a named pipe", "a link to a device", "a link to a missing file", ...
+};
+
+// Why ReadWholeFile gave nothing for path, told from what path is now:
+// not a regular file (a link to one is followed), larger than
+// MAX_FILE_SIZE, or the system's error in opening it. Never waits on a pipe.
+ReadFailure WhyUnreadable(const std::string& path);
+
 // The first line of a regular file as text: up to and including its first
 // CR or LF, converted to UTF-8 from UTF-16 after a byte order mark (see
 // Utf16::TextOfFile); the whole file when it holds neither. Nothing under

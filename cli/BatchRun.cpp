@@ -76,7 +76,7 @@ int CBatchRun::Prepare()
         return UsageError(error);
     if (!LoadSynonyms())
         return UsageError("cannot load the synonym file '" + m_options.synonymFile +
-                          "' (missing, unreadable or empty)");
+                          "' (missing, unreadable, empty or not valid UTF-16)");
     if (!MakeOutputFolder(error))
         return UsageError("cannot use the output folder '" + m_options.outputDir + "': " + error);
     if (!m_options.reportFile.empty() && !m_report.emplace().Open(m_options.reportFile, error))
@@ -184,6 +184,9 @@ bool CBatchRun::ProcessInputs()
         ClearHyperlinks();
         done[k] = reader ? run.ProcessInputContent(entries[k].path, reader->Take(), outputPath)
                          : run.ProcessInput(entries[k].path, outputPath);
+        // Every failed input says why: the run has shown its own messages.
+        if (!done[k] && !run.GetLastInputFailure().shown)
+            messages.ShowMessage(run.GetLastInputFailure().About(entries[k].path));
         if (m_report)
             figures[k] = run.GetFigures();
         writer.FinishInput();

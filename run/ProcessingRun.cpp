@@ -33,8 +33,14 @@ std::string FileNameOf(const std::string& path)
 
 CProcessingRun::CProcessingRun(CSynonymList* synonyms, CExceptionList* ignoreList, IMessageSink* messages)
     : m_pMessages(messages ? messages : StandardErrorMessages())
-    , m_processor(synonyms, ignoreList, m_pMessages)
+    , m_processor(synonyms, ignoreList, this)
 {
+}
+
+void CProcessingRun::ShowMessage(const std::string& text)
+{
+    m_pMessages->ShowMessage(text);
+    m_strShownForInput += (m_strShownForInput.empty() ? "" : "\n") + text;
 }
 
 void CProcessingRun::Begin(ProcessingOptions& options)
@@ -59,7 +65,7 @@ void CProcessingRun::NoteInputs()
         m_inputsAmongOutputs.insert(m_options.m_inputFiles.begin(), m_options.m_inputFiles.end());
 }
 
-bool CProcessingRun::ReplacesAnotherInput(const std::string& inputPath, const std::string& outputPath) const
+bool CProcessingRun::ReplacesAnotherInput(const std::string& inputPath, const std::string& outputPath)
 {
     if (m_inputsAmongOutputs.empty())
         return false;
@@ -70,8 +76,7 @@ bool CProcessingRun::ReplacesAnotherInput(const std::string& inputPath, const st
         const std::string copy = CArticleProcessor::CopyName(outputPath, k, copies);
         const std::string name = FileNameOf(copy);
         if (name != own && m_inputsAmongOutputs.count(name)) {
-            m_pMessages->ShowMessage("Cannot write " + copy + ", the output of " + inputPath +
-                                     ": it is another input of this run");
+            ShowMessage("Cannot write " + copy + ", the output of " + inputPath + ": it is another input of this run");
             return true;
         }
     }
@@ -88,49 +93,63 @@ void CProcessingRun::BeginInput()
     g_hyperlinks.Truncate(m_nLinksKept);
     GenerateInserts(m_inserts, m_options);
     m_refusal = CArticleProcessor::Failure::None;
+    m_strShownForInput.clear();
+    m_lastFailure = {};
+    m_figures.clear();
 }
 
 bool CProcessingRun::ProcessInput(const std::string& inputPath, const std::string& outputPath)
 {
-    BeginInput();
-    if (ReplacesAnotherInput(inputPath, outputPath)) {
-        m_refusal = CArticleProcessor::Failure::NotWritten;
-        return false;
-    }
-    const bool done =
-        (m_options.IsSpintaxOutput()
-             ? m_processor.ProcessFileToSpintax(inputPath, outputPath, m_inserts, m_nHeaderLine)
-             : m_processor.ProcessFile(inputPath, outputPath, m_inserts, m_nHeaderLine, m_options.m_nLevel,
-                                       m_options.m_nCopies)) == 1;
-    if (m_processor.GetLastFailure() == CArticleProcessor::Failure::Unreadable)
-        ReportUnreadable(inputPath);
-    return done;
+    return ProcessInputContent(inputPath, FileIo::ReadWholeFile(inputPath), outputPath);
 }
 
 bool CProcessingRun::ProcessInputContent(const std::string& inputPath, std::optional<std::string> content,
                                          const std::string& outputPath)
 {
     BeginInput();
+    bool done = false;
     if (ReplacesAnotherInput(inputPath, outputPath)) {
         m_refusal = CArticleProcessor::Failure::NotWritten;
-        return false;
-    }
-    if (!content) {
-        ReportUnreadable(inputPath);
+    } else if (!content) {
         m_refusal = CArticleProcessor::Failure::Unreadable;
+    } else if (m_options.IsSpintaxOutput()) {
+        done = m_processor.ProcessTextToSpintax(std::move(*content), outputPath, m_inserts, m_nHeaderLine) == 1;
+    } else {
+        done = m_processor.ProcessText(std::move(*content), outputPath, m_inserts, m_nHeaderLine, m_options.m_nLevel,
+                                       m_options.m_nCopies) == 1;
     }
-    std::string text = std::move(content).value_or(std::string());
-    if (m_options.IsSpintaxOutput())
-        return m_processor.ProcessTextToSpintax(std::move(text), outputPath, m_inserts, m_nHeaderLine) == 1;
-    return m_processor.ProcessText(std::move(text), outputPath, m_inserts, m_nHeaderLine, m_options.m_nLevel,
-                                   m_options.m_nCopies) == 1;
+    if (!done)
+        NoteFailure(inputPath);
+    return done;
 }
 
-void CProcessingRun::ReportUnreadable(const std::string& inputPath) const
+void CProcessingRun::NoteFailure(const std::string& inputPath)
 {
-    // Missing, unreadable and empty inputs just fail, as they always have.
-    if (FileIo::IsTooLarge(inputPath))
-        m_pMessages->ShowMessage("Cannot read " + inputPath + ": it is larger than 1 GiB");
+    using Failure = CArticleProcessor::Failure;
+    switch (GetLastFailure()) {
+    case Failure::Unreadable: {
+        const FileIo::ReadFailure why = FileIo::WhyUnreadable(inputPath);
+        if (why.kind == FileIo::ReadFailure::TooLarge)
+            ShowMessage(InputFailure::TooLargeMessage(inputPath));
+        else
+            m_lastFailure = InputFailure::Quiet(InputFailure::UnreadableReason(why));
+        break;
+    }
+    case Failure::NotUtf16:
+        m_lastFailure = InputFailure::Quiet(InputFailure::NOT_UTF16);
+        break;
+    case Failure::Empty:
+        m_lastFailure = InputFailure::Quiet(InputFailure::EMPTY);
+        break;
+    case Failure::NoKnownWord:
+        m_lastFailure = InputFailure::Quiet(InputFailure::NO_KNOWN_WORD);
+        break;
+    case Failure::NotWritten:
+    case Failure::None:
+        break;
+    }
+    if (m_lastFailure.reason.empty())
+        m_lastFailure = {m_strShownForInput, true};
 }
 
 bool CProcessingRun::WriteEditedInput(const std::string& inputPath, CArticleProcessor& edited,
@@ -138,14 +157,19 @@ bool CProcessingRun::WriteEditedInput(const std::string& inputPath, CArticleProc
 {
     GenerateInserts(m_inserts, m_options);
     m_refusal = CArticleProcessor::Failure::None;
+    m_strShownForInput.clear();
+    m_lastFailure = {};
     if (ReplacesAnotherInput(inputPath, outputPath)) {
         m_refusal = CArticleProcessor::Failure::NotWritten;
+        NoteFailure(inputPath);
         return false;
     }
-    IMessageSink* editorMessages = edited.SetMessageSink(m_pMessages);
+    IMessageSink* editorMessages = edited.SetMessageSink(this);
     const bool written = (m_options.IsSpintaxOutput() ? edited.WriteSpintax(outputPath, m_inserts, m_nHeaderLine)
                                                       : edited.WriteOutput(outputPath, m_inserts, m_nHeaderLine)) == 1;
     edited.SetMessageSink(editorMessages);
+    if (!written)
+        m_lastFailure = {m_strShownForInput, true};
     return written;
 }
 

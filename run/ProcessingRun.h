@@ -1,8 +1,10 @@
 #pragma once
 
+#include "base/MessageSink.h"
 #include "engine/ArticleProcessor.h"
 #include "engine/ProcessingOptions.h"
 #include "output/InsertList.h"
+#include "run/InputFailure.h"
 
 #include <optional>
 #include <set>
@@ -10,12 +12,12 @@
 
 class CExceptionList;
 class CSynonymList;
-class IMessageSink;
 
 // The work of one processing run, input by input, without any user
 // interface: the front end reads its choices into ProcessingOptions, starts
-// the run, hands it the inputs one at a time and shows the results.
-class CProcessingRun
+// the run, hands it the inputs one at a time and shows the results, with
+// the reason of every input that failed (GetLastInputFailure).
+class CProcessingRun : private IMessageSink
 {
 public:
     // Neither list is owned; messages may be null (standard error).
@@ -33,15 +35,22 @@ public:
     // was processed. An input larger than FileIo::MAX_FILE_SIZE fails with
     // a message naming it; so does an input one of whose copies would
     // replace another input of the run (see ReplacesAnotherInput), and then
-    // none of its copies is written.
+    // none of its copies is written. A path that is not a regular file
+    // fails without being opened in a way that could wait.
     bool ProcessInput(const std::string& inputPath, const std::string& outputPath);
-    // The same for an input already read (nothing: it could not be read).
+    // The same for an input already read: content holds its bytes, or
+    // nothing when it could not be read (FileIo::ReadWholeFile).
     bool ProcessInputContent(const std::string& inputPath, std::optional<std::string> content,
                              const std::string& outputPath);
     // Why the last ProcessInput, ProcessInputContent or WriteEditedInput
     // returned false; NotWritten, with its message shown, for an input that
     // would have replaced another.
     CArticleProcessor::Failure GetLastFailure() const;
+    // The same in words, as the front ends show it. A failure the run showed
+    // as a message (a copy not written, an input too large, one that would
+    // replace another) has that message as its reason; the others (cannot
+    // be read, empty, no known word) are shown by no one yet.
+    const InputFailure& GetLastInputFailure() const { return m_lastFailure; }
 
     // Manual-edit mode: writes the tokens the user edited (as spintax with
     // the spintax format), once, under outputPath; a failed write is
@@ -49,13 +58,6 @@ public:
     // first. Fails, as ProcessInput does, when outputPath is another input
     // of the run.
     bool WriteEditedInput(const std::string& inputPath, CArticleProcessor& edited, const std::string& outputPath);
-
-    // Whether writing inputPath's output (outputPath, or its copies) would
-    // replace another input of the run: an input may be replaced by its own
-    // output, never by another's, which would lose that article (news.TXT
-    // and news.txt, rewritten in place as .txt). Shows a message naming
-    // both files when it would.
-    bool ReplacesAnotherInput(const std::string& inputPath, const std::string& outputPath) const;
 
     // Automatic mode writes its copies through writer (not owned; null:
     // each copy is written before ProcessInput returns).
@@ -89,12 +91,23 @@ public:
     static std::string ResultLine(bool done, const std::string& name);
 
 private:
+    // Whether writing inputPath's output (outputPath, or its copies) would
+    // replace another input of the run: an input may be replaced by its own
+    // output, never by another's, which would lose that article (news.TXT
+    // and news.txt, rewritten in place as .txt). Shows a message naming
+    // both files when it would.
+    bool ReplacesAnotherInput(const std::string& inputPath, const std::string& outputPath);
+    // Passes the engine's messages on, keeping those of the current input.
+    void ShowMessage(const std::string& text) override;
     void BeginInput();
     void NoteInputs();
-    // Reports an input that could not be read because of its size.
-    void ReportUnreadable(const std::string& inputPath) const;
+    // Notes why the input failed, from the processor's failure or the
+    // refusal; an input too large to read is reported as a message.
+    void NoteFailure(const std::string& inputPath);
 
     IMessageSink* m_pMessages;
+    std::string m_strShownForInput; // the messages shown for the current input, one a line
+    InputFailure m_lastFailure;
     CArticleProcessor m_processor;
     ProcessingOptions m_options;
     InsertList m_inserts;

@@ -120,15 +120,18 @@ TEST(CliResults, EveryInputIsListedAndTheStatusTellsWhetherAllWereDone)
         std::vector<std::pair<bool, std::string>> lines;
         int exitCode;
         Names outputs;
+        Names reasons; // "input: reason" on standard error, one for each failed input
     } cases[] = {
         {"all done", {{"one.txt", Article("One")}, {"two.txt", Article("Two")}}, nullptr,
-         {{true, "one.txt"}, {true, "two.txt"}}, 0, {"one.txt", "two.txt"}},
+         {{true, "one.txt"}, {true, "two.txt"}}, 0, {"one.txt", "two.txt"}, {}},
         {"empty and unknown-word inputs fail, the run goes on",
          {{"empty.txt", ""}, {"good.txt", Article("Good")}, {"plain.txt", NO_KNOWN_WORDS}}, nullptr,
-         {{false, "empty.txt"}, {true, "good.txt"}, {false, "plain.txt"}}, 1, {"good.txt"}},
-        {"folder without inputs", {{"notes.md", Article("Notes")}}, nullptr, {}, 0, {}},
-        {"single file done", {{"one.txt", Article("One")}}, "one.txt", {{true, "one.txt"}}, 0, {"one.txt"}},
-        {"single file failed", {{"plain.txt", NO_KNOWN_WORDS}}, "plain.txt", {{false, "plain.txt"}}, 1, {}},
+         {{false, "empty.txt"}, {true, "good.txt"}, {false, "plain.txt"}}, 1, {"good.txt"},
+         {"empty.txt: the input is empty", "plain.txt: the input holds no word the synonym list knows"}},
+        {"folder without inputs", {{"notes.md", Article("Notes")}}, nullptr, {}, 0, {}, {}},
+        {"single file done", {{"one.txt", Article("One")}}, "one.txt", {{true, "one.txt"}}, 0, {"one.txt"}, {}},
+        {"single file failed", {{"plain.txt", NO_KNOWN_WORDS}}, "plain.txt", {{false, "plain.txt"}}, 1, {},
+         {"plain.txt: the input holds no word the synonym list knows"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -137,7 +140,11 @@ TEST(CliResults, EveryInputIsListedAndTheStatusTellsWhetherAllWereDone)
             space.AddInput(name, bytes);
         const CliResult result = space.Run({"--level", "2"}, c.single ? space.In(c.single) : "");
         EXPECT_EQ(result.out, space.Results(c.lines));
-        EXPECT_EQ(result.err, ""); // no messages, and no progress bar off a terminal
+        // The failed inputs' reasons, and no progress bar off a terminal.
+        std::string reasons;
+        for (const auto& reason : c.reasons)
+            reasons += "quillmere-cli: " + space.In(reason) + "\n";
+        EXPECT_EQ(result.err, reasons);
         EXPECT_EQ(result.exitCode, c.exitCode);
         EXPECT_EQ(ListFolder(space.Out()), c.outputs);
     }
@@ -438,6 +445,43 @@ TEST(CliOutputs, NoInputIsReplacedByTheOutputOfAnother)
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(ReadBytes(space.In("news.TXT")), upper);
     EXPECT_TRUE(ReadBytes(space.In("news.txt")).starts_with("Lower\r\n"));
+}
+
+// Every input that fails says why on standard error, also under --quiet,
+// which silences progress, not errors. An entry of the input folder that
+// is no regular file is an input that fails; it is never waited on.
+TEST(CliMessages, EveryFailedInputSaysWhyAlsoWhenQuiet)
+{
+    using namespace std::string_literals;
+    for (const bool quiet : {false, true}) {
+        SCOPED_TRACE(quiet ? "quiet" : "not quiet");
+        Workspace space;
+        space.AddInput("good.txt", Article("Good"));
+        space.AddInput("empty.txt", "");
+        space.AddInput("not-utf16.txt", "\xFE\xFF\0b\0i\0g\xDC"s);
+        fs::create_directory(space.In("folder.txt")); // no input: a subfolder
+        fs::create_symlink(space.In("pipe.txt"), space.In("pipe-link.txt"));
+        fs::create_symlink("/dev/null", space.In("device-link.txt"));
+        fs::create_symlink(space.In("nowhere.txt"), space.In("dangling.txt"));
+        CliResult result;
+        EXPECT_TRUE(ReturnsWithoutWaitingOnAPipe(space.In("pipe.txt"), [&] {
+            result = space.Run(quiet ? Args{"--quiet"} : Args{});
+        }));
+        EXPECT_EQ(result.out, space.Results({{false, "dangling.txt"}, {false, "device-link.txt"}, {false, "empty.txt"},
+                                             {true, "good.txt"}, {false, "not-utf16.txt"}, {false, "pipe-link.txt"},
+                                             {false, "pipe.txt"}}));
+        const std::string notRegular = ": the input is not a regular file: it is ";
+        EXPECT_EQ(result.err,
+                  "quillmere-cli: " + space.In("dangling.txt") + notRegular + "a link to a missing file\n" +
+                      "quillmere-cli: " + space.In("device-link.txt") + notRegular + "a link to a device\n" +
+                      "quillmere-cli: " + space.In("empty.txt") + ": the input is empty\n" +
+                      "quillmere-cli: " + space.In("not-utf16.txt") +
+                      ": the input begins with a UTF-16 byte order mark but is not UTF-16 text\n" +
+                      "quillmere-cli: " + space.In("pipe-link.txt") + notRegular + "a link to a named pipe\n" +
+                      "quillmere-cli: " + space.In("pipe.txt") + notRegular + "a named pipe\n");
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(ListFolder(space.Out()), Names{"good.txt"});
+    }
 }
 
 // Articles above 1 GiB are not read (a sparse file takes no room).

@@ -16,6 +16,8 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 using namespace WizardTest;
 
 namespace {
@@ -435,7 +437,10 @@ void WizardProcessTest::failedRowsCarryTheirReason_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("cannot be read") << "removed" << "The input cannot be read.";
+    QTest::newRow("cannot be read") << "removed" << "The input cannot be read: No such file or directory.";
+    QTest::newRow("a pipe") << "pipe" << "The input is not a regular file: it is a named pipe.";
+    QTest::newRow("a lying mark") << "not UTF-16"
+                                  << "The input begins with a UTF-16 byte order mark but is not UTF-16 text.";
     QTest::newRow("empty") << "empty" << "The input is empty.";
     QTest::newRow("no word the list knows") << "unknown words" << "The input holds no word the synonym list knows.";
     QTest::newRow("could not be written") << "blocked" << "Cannot write @a.txt: Is a directory";
@@ -451,6 +456,10 @@ void WizardProcessTest::failedRowsCarryTheirReason()
     const QString a = m_files.In(QStringLiteral("a.txt"));
     if (fault == QLatin1String("removed"))
         QVERIFY(QFile::remove(a));
+    else if (fault == QLatin1String("pipe"))
+        QVERIFY(QFile::remove(a) && ::mkfifo(QFile::encodeName(a).constData(), 0600) == 0);
+    else if (fault == QLatin1String("not UTF-16"))
+        WriteBytes(a, QByteArray("\xFF\xFE\x3D\xD8"));
     else if (fault == QLatin1String("empty"))
         WriteBytes(a, QByteArray());
     else if (fault == QLatin1String("unknown words"))
