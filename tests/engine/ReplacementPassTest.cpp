@@ -184,8 +184,14 @@ TEST_F(ReplacementPassTest, NulBytesStayAndTheWordsAroundThemAreReplaced)
     ASSERT_EQ(processor.GetCandidateCount(), 2);
     EXPECT_EQ(processor.GetToken(processor.GetCandidate(0))->GetText(), "quick");
     EXPECT_EQ(processor.GetToken(processor.GetCandidate(1))->GetText(), "zebra");
-    processor.ReplaceRandomWords(1);
-    const std::string output = processor.ComposeOutput({"", "", ""}, 0, CArticleProcessor::OutputMode::Text);
+    // A pick may give the word itself back: draw one at a time until a
+    // word changed.
+    const std::string article = processor.ComposeOutput({"", "", ""}, 0, CArticleProcessor::OutputMode::Text);
+    std::string output = article;
+    for (int draw = 0; draw < 100 && output == article; ++draw) {
+        processor.ReplaceRandomWords(1);
+        output = processor.ComposeOutput({"", "", ""}, 0, CArticleProcessor::OutputMode::Text);
+    }
     const bool quickReplaced = output.starts_with("Title\r\nzebra\0 "s) &&
                                output.ends_with(" \0 zebra quick\0zebra.\r\n"s) &&
                                output.find(" quick \0"s) == std::string::npos;
