@@ -5,31 +5,7 @@
 #include "engine/Inserts.h"
 #include "text/HyperlinkTable.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <system_error>
 #include <utility>
-
-namespace fs = std::filesystem;
-
-namespace {
-
-// A folder path with links, "." and ".." resolved as far as it exists.
-std::string ResolvedFolder(std::string folder)
-{
-    while (folder.size() > 1 && folder.back() == '/')
-        folder.pop_back();
-    std::error_code ec;
-    const fs::path resolved = fs::weakly_canonical(fs::path(folder), ec);
-    return ec ? folder : resolved.string();
-}
-
-std::string FileNameOf(const std::string& path)
-{
-    return fs::path(path).filename().string();
-}
-
-} // namespace
 
 CProcessingRun::CProcessingRun(CSynonymList* synonyms, CExceptionList* ignoreList, IMessageSink* messages)
     : m_pMessages(messages ? messages : StandardErrorMessages())
@@ -54,33 +30,16 @@ void CProcessingRun::Begin(ProcessingOptions& options)
     m_nHeaderLine = options.m_bHeaderBelowTitle ? 1 : 0;
     m_nLinksKept = g_hyperlinks.GetCount();
     m_processor.SetSpintaxInput(options.m_bSpintaxInput);
-    NoteInputs();
+    m_plan.emplace(options);
 }
 
-void CProcessingRun::NoteInputs()
+bool CProcessingRun::RefusedByThePlan(const std::string& inputPath, const std::string& outputPath)
 {
-    m_inputsAmongOutputs.clear();
-    // A single input can only be replaced by its own output.
-    if (m_options.m_bMultipleFiles && ResolvedFolder(m_options.m_strInput) == ResolvedFolder(m_options.m_strOutput))
-        m_inputsAmongOutputs.insert(m_options.m_inputFiles.begin(), m_options.m_inputFiles.end());
-}
-
-bool CProcessingRun::ReplacesAnotherInput(const std::string& inputPath, const std::string& outputPath)
-{
-    if (m_inputsAmongOutputs.empty())
+    const std::string conflict = m_plan ? m_plan->Conflict(inputPath, outputPath) : std::string();
+    if (conflict.empty())
         return false;
-    const std::string own = FileNameOf(inputPath);
-    const bool oneOutput = m_options.m_bManualEdit || m_options.IsSpintaxOutput();
-    const int copies = oneOutput ? 1 : std::max(m_options.m_nCopies, 1);
-    for (int k = 1; k <= copies; ++k) {
-        const std::string copy = CArticleProcessor::CopyName(outputPath, k, copies);
-        const std::string name = FileNameOf(copy);
-        if (name != own && m_inputsAmongOutputs.count(name)) {
-            ShowMessage("Cannot write " + copy + ", the output of " + inputPath + ": it is another input of this run");
-            return true;
-        }
-    }
-    return false;
+    ShowMessage(conflict);
+    return true;
 }
 
 CArticleProcessor::Failure CProcessingRun::GetLastFailure() const
@@ -108,7 +67,7 @@ bool CProcessingRun::ProcessInputContent(const std::string& inputPath, std::opti
 {
     BeginInput();
     bool done = false;
-    if (ReplacesAnotherInput(inputPath, outputPath)) {
+    if (RefusedByThePlan(inputPath, outputPath)) {
         m_refusal = CArticleProcessor::Failure::NotWritten;
     } else if (!content) {
         m_refusal = CArticleProcessor::Failure::Unreadable;
@@ -159,7 +118,7 @@ bool CProcessingRun::WriteEditedInput(const std::string& inputPath, CArticleProc
     m_refusal = CArticleProcessor::Failure::None;
     m_strShownForInput.clear();
     m_lastFailure = {};
-    if (ReplacesAnotherInput(inputPath, outputPath)) {
+    if (RefusedByThePlan(inputPath, outputPath)) {
         m_refusal = CArticleProcessor::Failure::NotWritten;
         NoteFailure(inputPath);
         return false;

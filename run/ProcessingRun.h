@@ -5,9 +5,9 @@
 #include "engine/ProcessingOptions.h"
 #include "output/InsertList.h"
 #include "run/InputFailure.h"
+#include "run/OutputPlan.h"
 
 #include <optional>
-#include <set>
 #include <string>
 
 class CExceptionList;
@@ -25,7 +25,7 @@ public:
 
     // Clears header, middle and footer texts that hold only white space (in
     // options too, as the stored values), then builds the insert list and
-    // the header line the run uses, and notes the run's inputs.
+    // the header line the run uses, and plans where every output goes.
     void Begin(ProcessingOptions& options);
 
     // Automatic mode: rewrites inputPath into outputPath at the run's level
@@ -34,8 +34,8 @@ public:
     // that every input has the whole link table. Returns true when the input
     // was processed. An input larger than FileIo::MAX_FILE_SIZE fails with
     // a message naming it; so does an input one of whose copies would
-    // replace another input of the run (see ReplacesAnotherInput), and then
-    // none of its copies is written. A path that is not a regular file
+    // replace another input of the run or another input's output (see
+    // RefusedByThePlan), and then none of its copies is written. A path that is not a regular file
     // fails without being opened in a way that could wait.
     bool ProcessInput(const std::string& inputPath, const std::string& outputPath);
     // The same for an input already read: content holds its bytes, or
@@ -56,7 +56,7 @@ public:
     // the spintax format), once, under outputPath; a failed write is
     // reported to the run's messages. Fresh generated paragraphs are drawn
     // first. Fails, as ProcessInput does, when outputPath is another input
-    // of the run.
+    // of the run or another input's output.
     bool WriteEditedInput(const std::string& inputPath, CArticleProcessor& edited, const std::string& outputPath);
 
     // Automatic mode writes its copies through writer (not owned; null:
@@ -92,15 +92,13 @@ public:
 
 private:
     // Whether writing inputPath's output (outputPath, or its copies) would
-    // replace another input of the run: an input may be replaced by its own
-    // output, never by another's, which would lose that article (news.TXT
-    // and news.txt, rewritten in place as .txt). Shows a message naming
-    // both files when it would.
-    bool ReplacesAnotherInput(const std::string& inputPath, const std::string& outputPath);
+    // replace another input of the run, or another input's output (see
+    // COutputPlan): an input may be replaced by its own output only. Shows
+    // the message naming both files when it would.
+    bool RefusedByThePlan(const std::string& inputPath, const std::string& outputPath);
     // Passes the engine's messages on, keeping those of the current input.
     void ShowMessage(const std::string& text) override;
     void BeginInput();
-    void NoteInputs();
     // Notes why the input failed, from the processor's failure or the
     // refusal; an input too large to read is reported as a message.
     void NoteFailure(const std::string& inputPath);
@@ -116,9 +114,8 @@ private:
     // The links that were in the table when the run began (those of the
     // manual-edit articles) stay for the whole run.
     int m_nLinksKept = 0;
-    // The names of the run's inputs when the outputs go to the inputs'
-    // folder; empty otherwise (no output can then be an input).
-    std::set<std::string> m_inputsAmongOutputs;
+    // Where every output of the run goes; made when the run begins.
+    std::optional<COutputPlan> m_plan;
     // Why the last input failed before the processor had its say (None:
     // ask the processor).
     CArticleProcessor::Failure m_refusal = CArticleProcessor::Failure::None;

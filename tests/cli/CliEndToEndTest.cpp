@@ -166,17 +166,38 @@ TEST(CliResults, FolderTakesItsTxtFilesInListOrder)
     EXPECT_TRUE(ReadBytes(space.Out("B.txt")).starts_with("Beta\r\n"));
 }
 
-TEST(CliResults, LaterInputWithTheSameOutputNameOverwrites)
+// Two inputs whose outputs would have the same name: the first keeps it,
+// the later one fails, says why, and writes nothing.
+TEST(CliResults, NoOutputReplacesTheOutputOfAnotherInput)
 {
-    Workspace space;
-    space.AddInput("x.txt", Article("Omega"));
-    space.AddInput("x.TXT", Article("Alpha")); // comes first: "T" is below "t"
-
-    const CliResult result = space.Run({"--level", "3"});
-    EXPECT_EQ(result.out, space.Results({{true, "x.txt"}, {true, "x.txt"}}));
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(ListFolder(space.Out()), (Names{"x.txt"}));
-    EXPECT_TRUE(ReadBytes(space.Out("x.txt")).starts_with("Omega\r\n"));
+    const struct
+    {
+        Args options;
+        const char* listed;
+        Names written;
+        const char* blocked; // the later input's first output that is the first's
+    } cases[] = {
+        {{"-f", "htm"}, "x.htm", {"x.htm"}, "x.htm"},
+        {{"-c", "2"}, "x.txt", {"x (copy #1).txt", "x (copy #2).txt"}, "x (copy #1).txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.listed);
+        Workspace space;
+        space.AddInput("x.txt", Article("Omega"));
+        space.AddInput("x.TXT", Article("Alpha")); // comes first: "T" is below "t"
+        Args options = c.options;
+        options.insert(options.end(), {"--level", "3"});
+        const CliResult result = space.Run(options);
+        EXPECT_EQ(result.out, space.Results({{true, c.listed}, {false, c.listed}}));
+        EXPECT_EQ(result.err, "quillmere-cli: Cannot write " + space.Out(c.blocked) + ", the output of " +
+                                  space.In("x.txt") + ": it is also the output of " + space.In("x.TXT") + "\n");
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(ListFolder(space.Out()), c.written);
+        for (const auto& name : c.written) {
+            EXPECT_NE(ReadBytes(space.Out(name)).find("Alpha"), std::string::npos) << name;
+            EXPECT_EQ(ReadBytes(space.Out(name)).find("Omega"), std::string::npos) << name;
+        }
+    }
 }
 
 TEST(CliResults, UsageErrorsPrintNothingOnStdoutAndExitTwo)

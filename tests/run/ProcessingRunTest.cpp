@@ -242,9 +242,10 @@ TEST(ProcessingRun, FullDiskInPlaceLeavesTheInputAsItWas)
     EXPECT_EQ(fixture.messages.shown.size(), 1u); // the writer's
 }
 
-// An input may be replaced by its own output, never by another input's: the
-// input whose copy would do it fails, with a message naming both files, and
-// none of its copies is written.
+// An input may be replaced by its own output, never by another input's, and
+// no output replaces another input's output: the input whose copy would do
+// it fails, with a message naming both files, and none of its copies is
+// written. Of two inputs with the same output the first keeps it.
 TEST(ProcessingRun, NoInputIsReplacedByTheOutputOfAnother)
 {
     const struct
@@ -262,8 +263,14 @@ TEST(ProcessingRun, NoInputIsReplacedByTheOutputOfAnother)
          {"news.txt", "news.TXT"}},
         {"a copy's name", {"a (copy #2).txt", "a.txt"}, "", "*.txt", 2, {true, false},
          {"a (copy #2).txt", "a.txt"}},
-        {"in place, .htm", {"news.TXT", "news.txt"}, "", "*.htm", 1, {true, true}, {}},
-        {"another folder", {"news.TXT", "news.txt"}, "out/", "*.txt", 1, {true, true}, {}},
+        {"in place, .htm: the same output", {"news.TXT", "news.txt"}, "", "*.htm", 1, {true, false},
+         {"news.htm", "news.txt"}},
+        {"another folder: the same output", {"news.TXT", "news.txt"}, "out/", "*.txt", 1, {true, false},
+         {"news.txt", "news.txt"}},
+        {"the same copies", {"b.TXT", "b.txt"}, "sub/../out/", "*.htm", 2, {true, false}, {"b (copy #1).htm", "b.txt"}},
+        {"spintax: one output each", {"b.TXT", "b.txt"}, "out/", SPINTAX_FORMAT, 3, {true, false},
+         {"b.spintax.txt", "b.txt"}},
+        {"outputs of their own", {"a.txt", "b.txt"}, "out/", "*.htm", 2, {true, true}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -286,6 +293,13 @@ TEST(ProcessingRun, NoInputIsReplacedByTheOutputOfAnother)
         const std::string& message = fixture.messages.shown.front();
         EXPECT_NE(message.find("/" + c.message[0] + ", the output of " + in + c.message[1] + ":"), std::string::npos)
             << message;
+        // The first input's output holds its own title.
+        if (c.done.front()) {
+            const std::string first = CProcessingRun::OutputNameOf(in + c.output, c.inputs.front(), c.format);
+            const bool oneOutput = std::string(c.format) == SPINTAX_FORMAT;
+            const std::string written = ReadBytes(CArticleProcessor::CopyName(first, 1, oneOutput ? 1 : c.copies));
+            EXPECT_NE(written.find(c.inputs.front()), std::string::npos) << written;
+        }
         // The input that failed is untouched; the other one is its own output.
         for (std::size_t k = 0; k < c.inputs.size(); ++k) {
             if (!c.done[k]) {

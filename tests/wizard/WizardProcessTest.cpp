@@ -100,6 +100,7 @@ private slots:
     void spintaxFormatWritesOneFilePerInputAndNoFigures();
     void inPlaceRunNeverWritesOverAnotherInput();
     void utf16InputsAreReadAsTheirText();
+    void twoInputsWithTheSameOutputNeverOverwriteEachOther();
 
 private:
     void GoToSummary(const char* choice, const char* format, const QString& copies);
@@ -683,6 +684,27 @@ void WizardProcessTest::utf16InputsAreReadAsTheirText()
                                      "failed :" + m_files.Out("c.txt")}));
     QCOMPARE(ReadBytes(m_files.Out(QStringLiteral("a.txt"))), ARTICLE_A + "Caf\xC3\xA9 au lait.\r\n");
     QCOMPARE(ReadBytes(m_files.Out(QStringLiteral("B.txt"))), QByteArray(ARTICLE_B).replace(" \r\n", "\r\n"));
+}
+
+// news.TXT and news.txt both give news.htm: the first in the list keeps
+// it; the other fails with a message naming both, and writes nothing.
+void WizardProcessTest::twoInputsWithTheSameOutputNeverOverwriteEachOther()
+{
+    const QByteArray upper = "Upper news\r\n" + QByteArray("A big house. ").repeated(75) + "\r\n";
+    WriteBytes(m_files.In(QStringLiteral("news.TXT")), upper);
+    WriteBytes(m_files.In(QStringLiteral("news.txt")), "Lower news\r\n" + QByteArray("A big house. ").repeated(75));
+    GoToSummary("level1", "formatHtm", QStringLiteral("1"));
+    Click(m_pWizard, "processButton");
+
+    const QString output = m_files.Out(QStringLiteral("news.htm"));
+    QCOMPARE(Results(), (QStringList{"Processed files:", "done   :" + m_files.Out("a.htm"), "done   :" + m_files.Out("B.htm"),
+                                     "failed :" + m_files.Out("c.htm"), "done   :" + output, "failed :" + output}));
+    const QString message = "Cannot write " + output + ", the output of " + m_files.In(QStringLiteral("news.txt")) +
+                            ": it is also the output of " + m_files.In(QStringLiteral("news.TXT"));
+    QCOMPARE(m_pPrompts->messages, QStringList{message});
+    QCOMPARE(FailedRowTips().last(), message);
+    const QByteArray page = ReadBytes(output);
+    QVERIFY(page.contains("Upper news") && !page.contains("Lower news"));
 }
 
 QTEST_MAIN(WizardProcessTest)

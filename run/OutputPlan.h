@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/ProcessingOptions.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+// Every file a run will write, worked out from its choices before anything
+// is written: each output file (every copy) with the input it belongs to.
+// An output may replace its own input, but never another input, nor
+// another input's output: when two inputs would write the same file (b.txt
+// and b.TXT as b.htm), the first in list order keeps it. Files are told
+// apart by their names in the resolved folders (links, "." and ".."
+// followed as far as they exist).
+class COutputPlan
+{
+public:
+    explicit COutputPlan(const ProcessingOptions& options);
+
+    // The files written for an input whose output name is outputPath: the
+    // name itself, or its copies.
+    std::vector<std::string> FilesOf(const std::string& outputPath) const;
+
+    // Why the input may not write its outputs, as the message the run
+    // shows ("Cannot write out/b.htm, the output of in/b.TXT: it is also
+    // the output of in/b.txt"); empty when it may.
+    std::string Conflict(const std::string& inputPath, const std::string& outputPath) const;
+
+    // What a file written at path would replace of the run: "the input
+    // 'in/a.txt'", "the output 'out/a.htm' of the input 'in/a.txt'", "the
+    // synonym file 'list.txt'" (synonymFile: the run's, empty for the
+    // built-in list); empty when nothing.
+    std::string WhatWouldBeReplaced(const std::string& path, const std::string& synonymFile) const;
+
+private:
+    struct Output
+    {
+        std::string path;     // as the run names it
+        std::string input;    // the input it belongs to, as the run names it
+        std::string inputKey; // and as a key
+    };
+
+    // path as a key: its folder resolved, its name as it is.
+    std::string KeyOf(const std::string& path) const;
+
+    int m_nCopies = 1;
+    mutable std::map<std::string, std::string> m_resolvedFolders; // folder as named -> resolved
+    std::map<std::string, std::string> m_inputs; // key -> the input as the run names it
+    std::map<std::string, Output> m_outputs;     // key -> the first input's output there
+};
