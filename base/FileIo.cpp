@@ -434,6 +434,36 @@ WriteResult WriteWholeFile(const std::string& path, std::string_view data)
     return ReplaceFile(path, data, Durability::Cached);
 }
 
+int WhyNotWritable(const std::string& path)
+{
+    std::string target;
+    bool exists = false;
+    struct stat old;
+    if (const int error = FindTarget(path, target, exists, old); error != 0)
+        return error;
+    if (exists) {
+        if (S_ISDIR(old.st_mode))
+            return EISDIR;
+        if (!S_ISREG(old.st_mode) && !S_ISCHR(old.st_mode))
+            return EINVAL; // as WriteWholeFile refuses it
+        if (::access(target.c_str(), W_OK) != 0)
+            return errno;
+        if (S_ISCHR(old.st_mode))
+            return 0; // written into as it is
+    }
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const std::string probe = TemporaryNameBeside(target);
+        CDescriptor file(::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        if (file) {
+            ::unlink(probe.c_str());
+            return 0;
+        }
+        if (errno != EEXIST)
+            return errno;
+    }
+    return EEXIST;
+}
+
 bool ReplaceFileAtomically(const std::string& path, std::string_view data)
 {
     return static_cast<bool>(ReplaceFile(path, data, Durability::Synced));

@@ -65,6 +65,12 @@ struct WriteResult
 // refused as a creation failure.
 WriteResult WriteWholeFile(const std::string& path, std::string_view data);
 
+// Why WriteWholeFile could not write path now: 0 when it could, else the
+// errno that stands in the way (ENOENT: a missing folder, ENOTDIR: a part
+// of the path is a file, EISDIR: path is a folder, EACCES, EROFS, ...). A
+// file is made and removed again beside the one path names to find out.
+int WhyNotWritable(const std::string& path);
+
 // The same, with the new content flushed to the disk before it replaces the
 // old: for a file whose loss costs the user more than the time it takes
 // (the synonym list). Returns false, with the target untouched, on failure.

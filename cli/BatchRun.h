@@ -38,6 +38,9 @@ public:
 private:
     int Prepare();
     bool LoadSynonyms();
+    // What the report file would replace of the run (an input, an output,
+    // the synonym file), in words; empty when nothing or no report.
+    std::string WhatTheReportWouldReplace() const;
     bool MakeOutputFolder(std::string& error);
     void FillIgnoreList();
     bool ProcessInputs();

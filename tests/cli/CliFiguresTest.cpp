@@ -231,16 +231,42 @@ TEST(CliReport, LevelZeroCopiesAreUnchangedAndQuietDropsTheSummary)
     EXPECT_EQ(single[1][6], ""); // no other copy to resemble
 }
 
+// The report is checked before anything is written: one that would take
+// the place of an input, of an output of the run or of the synonym file,
+// or that cannot be written where it is asked for, is a usage error.
 TEST(CliReport, ReportThatCannotBeWrittenIsAUsageError)
 {
     Workspace space;
-    space.AddInput("a.txt", Article("Title"));
+    const std::string article = Article("Title");
+    const std::string input = space.AddInput("a.txt", article);
     const std::string file = space.AddInput("../plain", "x");
-    const CliResult result = space.Run({"--report", file + "/r.csv"});
-    EXPECT_EQ(result.exitCode, 2);
-    EXPECT_EQ(result.out, "");
-    EXPECT_NE(result.err.find("cannot write the report file '" + file + "/r.csv'"), std::string::npos) << result.err;
-    EXPECT_FALSE(fs::exists(space.Root("out/a.txt")));
+    fs::create_symlink(input, space.Root("link.csv"));
+    const std::string replace = "The report FILE would replace ";
+    const struct
+    {
+        std::string report;
+        std::string error;
+    } cases[] = {
+        {input, replace + "the input '" + space.In("a.txt") + "'"},
+        {space.Root("in/../in/a.txt"), replace + "the input '" + space.In("a.txt") + "'"},
+        {space.Root("link.csv"), replace + "the input '" + space.In("a.txt") + "'"},
+        {space.Root("out/a.txt"), replace + "the output '" + space.Root("out/a.txt") + "' of the input '" + input + "'"},
+        {space.Root("list.txt"), replace + "the synonym file '" + space.Root("list.txt") + "'"},
+        {space.Root("missing/r.csv"),
+         "cannot write the report file '" + space.Root("missing/r.csv") + "': No such file or directory"},
+        {file + "/r.csv", "cannot write the report file '" + file + "/r.csv': Not a directory"},
+        {space.Root("in"), "cannot write the report file '" + space.Root("in") + "': Is a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.report);
+        const CliResult result = space.Run({"--report", c.report});
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "quillmere-cli: " + c.error + "\n");
+        EXPECT_FALSE(fs::exists(space.Root("out/a.txt")));
+        EXPECT_EQ(ReadBytes(input), article);
+        EXPECT_EQ(ReadBytes(space.Root("list.txt")), SYNONYMS);
+    }
 }
 
 // --- --spintax-input -----------------------------------------------------------
