@@ -10,6 +10,8 @@
 #include <fstream>
 #include <optional>
 
+#include <sys/stat.h>
+
 namespace fs = std::filesystem;
 
 TEST(FileIo, ReadsWholeRegularFilesOnly)
@@ -84,6 +86,68 @@ TEST(FileIo, PipesAreRefusedWithoutWaitingForAWriter)
                                              [&] { firstLine = FileIo::ReadFirstLine(folder.File("first")); }));
     EXPECT_FALSE(whole);
     EXPECT_FALSE(firstLine);
+}
+
+// Why a file was not read, told without waiting on a pipe.
+TEST(FileIo, WhyAFileWasNotReadIsToldFromWhatItIs)
+{
+    TempFolder folder;
+    const std::string in = folder.Path().string() + "/";
+    fs::create_directory(in + "folder");
+    fs::create_symlink(in + "pipe", in + "pipe-link");
+    fs::create_symlink("/dev/null", in + "device-link");
+    fs::create_symlink(in + "nowhere", in + "dangling");
+    const std::string plain = folder.Write("plain", "x");
+    using Kind = FileIo::ReadFailure::Kind;
+    const struct {
+        std::string path;
+        Kind kind;
+        int errorCode;
+        const char* fileType;
+    } cases[] = {
+        {in + "missing", Kind::SystemError, ENOENT, ""},
+        {plain + "/below", Kind::SystemError, ENOTDIR, ""},
+        {in + "folder", Kind::NotRegularFile, 0, "a folder"},
+        {"/dev/null", Kind::NotRegularFile, 0, "a device"},
+        {in + "pipe", Kind::NotRegularFile, 0, "a named pipe"},
+        {in + "pipe-link", Kind::NotRegularFile, 0, "a link to a named pipe"},
+        {in + "device-link", Kind::NotRegularFile, 0, "a link to a device"},
+        {in + "dangling", Kind::NotRegularFile, 0, "a link to a missing file"},
+    };
+    EXPECT_TRUE(ReturnsWithoutWaitingOnAPipe(in + "pipe", [&] {
+        for (const auto& c : cases) {
+            const FileIo::ReadFailure failure = FileIo::WhyUnreadable(c.path);
+            EXPECT_EQ(failure.kind, c.kind) << c.path;
+            EXPECT_EQ(failure.errorCode, c.errorCode) << c.path;
+            EXPECT_EQ(failure.fileType, c.fileType) << c.path;
+        }
+    }));
+}
+
+// Whether a file could be written, found out before it is, without
+// leaving anything behind.
+TEST(FileIo, WhetherAFileCouldBeWrittenIsToldBeforehand)
+{
+    TempFolder folder;
+    const std::string plain = folder.Write("plain", "x");
+    fs::create_directory(folder.File("folder"));
+    ASSERT_EQ(::mkfifo(folder.File("pipe").c_str(), 0600), 0);
+    const struct {
+        std::string path;
+        int error;
+    } cases[] = {
+        {folder.File("new.csv"), 0},
+        {plain, 0},
+        {"/dev/null", 0},
+        {folder.File("missing/new.csv"), ENOENT},
+        {plain + "/new.csv", ENOTDIR},
+        {folder.File("folder"), EISDIR},
+        {folder.File("pipe"), EINVAL},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FileIo::WhyNotWritable(c.path), c.error) << c.path;
+    EXPECT_EQ(ReadBytes(plain), "x");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 3);
 }
 
 // Beyond 1 GiB a file is not read at all (a sparse file takes no room).
