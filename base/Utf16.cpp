@@ -72,7 +72,7 @@ std::optional<ByteOrder> MarkedByteOrder(std::string_view bytes)
 {
     if (bytes.starts_with("\xFE\xFF"))
         return ByteOrder::BigEndian;
-    if (bytes.starts_with("\xFF\xFE") && !bytes.starts_with(std::string_view("\xFF\xFE\0\0", 4)))
+    if (bytes.starts_with("\xFF\xFE"))
         return ByteOrder::LittleEndian;
     return std::nullopt;
 }

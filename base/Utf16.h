@@ -13,8 +13,7 @@ namespace Utf16 {
 enum class ByteOrder { LittleEndian, BigEndian };
 
 // The byte order that the UTF-16 byte order mark at the start of bytes
-// gives (FF FE little endian, FE FF big endian); nothing without one. FF FE
-// followed by two zero bytes is the UTF-32 mark, not taken for UTF-16.
+// gives (FF FE little endian, FE FF big endian); nothing without one.
 std::optional<ByteOrder> MarkedByteOrder(std::string_view bytes);
 
 // Code units (without the mark) as UTF-8. Nothing when they are not UTF-16:

@@ -17,7 +17,7 @@ TEST(Utf16, OnlyAMarkMakesBytesUtf16)
         {"\xFF\xFEH\0"s, ByteOrder::LittleEndian},
         {"\xFE\xFF\0H"s, ByteOrder::BigEndian},
         {"\xFF\xFE", ByteOrder::LittleEndian},
-        {"\xFF\xFE\0\0H\0\0\0"s, std::nullopt}, // the UTF-32 mark
+        {"\xFF\xFE\0\0H\0"s, ByteOrder::LittleEndian}, // a NUL first
         {"H\0i\0"s, std::nullopt},              // not guessed at
         {"\xEF\xBB\xBFHi", std::nullopt},       // UTF-8 with its mark
         {"\xFF", std::nullopt},
@@ -52,7 +52,7 @@ TEST(Utf16, MarkedFilesBecomeUtf8AndOtherBytesStay)
 TEST(Utf16, TextWrittenAsUtf16ReadsBackAsItWas)
 {
     for (const ByteOrder order : {ByteOrder::LittleEndian, ByteOrder::BigEndian}) {
-        for (const std::string& text : {""s, "big/large\r\n"s, "caf\xC3\xA9/\xF0\x9F\x98\x80 \0x\r\n"s}) {
+        for (const std::string& text : {""s, "big/large\r\n"s, "caf\xC3\xA9/\xF0\x9F\x98\x80 \0x\r\n"s, "\0first"s}) {
             const std::string units = Utf16::FromUtf8(text, order);
             EXPECT_EQ(Utf16::MarkedByteOrder(units), order);
             EXPECT_EQ(Utf16::TextOfFile(units), text);
