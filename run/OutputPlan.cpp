@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <system_error>
-#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -15,27 +15,26 @@ COutputPlan::COutputPlan(const ProcessingOptions& options)
 {
     const bool oneOutput = options.m_bManualEdit || options.IsSpintaxOutput();
     m_nCopies = oneOutput ? 1 : std::max(options.m_nCopies, 1);
-    // Every input and its output name, in list order.
-    std::vector<std::pair<std::string, std::string>> inputs;
+    const auto addInput = [this, &options](const std::string& path, const std::string& name) {
+        m_inputList.push_back({path, KeyOf(path), CProcessingRun::OutputNameOf(options.m_strOutput, name, options.m_strFormat)});
+    };
     if (!options.m_bMultipleFiles) {
-        inputs.emplace_back(options.m_strInput, CProcessingRun::OutputNameOf(options.m_strOutput, options.m_strFileName,
-                                                                             options.m_strFormat));
+        addInput(options.m_strInput, options.m_strFileName);
     } else {
         for (const std::string& name : options.m_inputFiles)
-            inputs.emplace_back(CProcessingRun::JoinedToFolder(options.m_strInput, name),
-                                CProcessingRun::OutputNameOf(options.m_strOutput, name, options.m_strFormat));
+            addInput(CProcessingRun::JoinedToFolder(options.m_strInput, name), name);
     }
     // All the inputs first: a later input is as much in the way as an
     // earlier one.
-    for (const auto& [input, output] : inputs)
-        m_inputs.emplace(KeyOf(input), input);
+    for (std::size_t k = 0; k < m_inputList.size(); ++k)
+        m_inputs.emplace(m_inputList[k].key, k);
     // Then each input, in order, takes its files, unless it is refused and
     // writes none of them.
-    for (const auto& [input, output] : inputs) {
-        if (!Conflict(input, output).empty())
+    for (std::size_t k = 0; k < m_inputList.size(); ++k) {
+        if (!Conflict(m_inputList[k].path, m_inputList[k].output).empty())
             continue;
-        for (const std::string& file : FilesOf(output))
-            m_outputs.emplace(KeyOf(file), Output{file, input, KeyOf(input)});
+        for (const std::string& file : FilesOf(m_inputList[k].output))
+            m_outputs.emplace(std::hash<std::string>()(KeyOf(file)), k);
     }
 }
 
@@ -55,8 +54,8 @@ std::string COutputPlan::Conflict(const std::string& inputPath, const std::strin
         const std::string key = KeyOf(file);
         if (key != own && m_inputs.count(key))
             return "Cannot write " + file + start + "another input of this run";
-        if (const auto output = m_outputs.find(key); output != m_outputs.end() && output->second.inputKey != own)
-            return "Cannot write " + file + start + "also the output of " + output->second.input;
+        if (const Input* first = WriterOf(key); first && first->key != own)
+            return "Cannot write " + file + start + "also the output of " + first->path;
     }
     return {};
 }
@@ -69,25 +68,41 @@ std::string COutputPlan::WhatWouldBeReplaced(const std::string& path, const std:
     const std::string keys[] = {KeyOf(path), ec ? KeyOf(path) : resolved.string()};
     for (const std::string& key : keys) {
         if (const auto input = m_inputs.find(key); input != m_inputs.end())
-            return "the input '" + input->second + "'";
+            return "the input '" + m_inputList[input->second].path + "'";
     }
-    for (const auto& [key, input] : m_inputs) {
-        if (FileIo::IsSameFile(path, input))
-            return "the input '" + input + "'";
+    for (const Input& input : m_inputList) {
+        if (FileIo::IsSameFile(path, input.path))
+            return "the input '" + input.path + "'";
     }
     for (const std::string& key : keys) {
-        if (const auto output = m_outputs.find(key); output != m_outputs.end())
-            return "the output '" + output->second.path + "' of the input '" + output->second.input + "'";
+        const Input* input = WriterOf(key);
+        for (const std::string& file : input ? FilesOf(input->output) : std::vector<std::string>()) {
+            if (KeyOf(file) == key)
+                return "the output '" + file + "' of the input '" + input->path + "'";
+        }
     }
     if (!synonymFile.empty() && FileIo::IsSameFile(path, synonymFile))
         return "the synonym file '" + synonymFile + "'";
     return {};
 }
 
+const COutputPlan::Input* COutputPlan::WriterOf(const std::string& key) const
+{
+    const auto output = m_outputs.find(std::hash<std::string>()(key));
+    if (output == m_outputs.end())
+        return nullptr;
+    const Input& input = m_inputList[output->second];
+    for (const std::string& file : FilesOf(input.output)) {
+        if (KeyOf(file) == key)
+            return &input;
+    }
+    return nullptr; // another key with the same hash
+}
+
 std::string COutputPlan::KeyOf(const std::string& path) const
 {
-    const fs::path named(path);
-    const std::string folder = named.has_parent_path() ? named.parent_path().string() : std::string(".");
+    const auto slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, std::max<std::size_t>(slash, 1));
     // The files of a run lie in one or two folders: each is resolved once.
     auto resolved = m_resolvedFolders.find(folder);
     if (resolved == m_resolvedFolders.end()) {
@@ -95,5 +110,7 @@ std::string COutputPlan::KeyOf(const std::string& path) const
         const fs::path canonical = fs::weakly_canonical(folder, ec);
         resolved = m_resolvedFolders.emplace(folder, ec ? folder : canonical.string()).first;
     }
-    return (fs::path(resolved->second) / named.filename()).string();
+    const std::string& resolvedFolder = resolved->second;
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return resolvedFolder + (resolvedFolder.ends_with('/') ? "" : "/") + name;
 }

@@ -2,8 +2,10 @@
 
 #include "engine/ProcessingOptions.h"
 
+#include <cstddef>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // Every file a run will write, worked out from its choices before anything
@@ -34,18 +36,24 @@ public:
     std::string WhatWouldBeReplaced(const std::string& path, const std::string& synonymFile) const;
 
 private:
-    struct Output
+    struct Input
     {
-        std::string path;     // as the run names it
-        std::string input;    // the input it belongs to, as the run names it
-        std::string inputKey; // and as a key
+        std::string path;   // as the run names it
+        std::string key;    // see KeyOf
+        std::string output; // its output name, as the run names it
     };
 
     // path as a key: its folder resolved, its name as it is.
     std::string KeyOf(const std::string& path) const;
+    // The input that writes the output file whose key is key, or null.
+    const Input* WriterOf(const std::string& key) const;
 
     int m_nCopies = 1;
+    std::vector<Input> m_inputList;                       // in list order
+    std::unordered_map<std::string, std::size_t> m_inputs; // key -> its place in m_inputList
+    // The hash of an output file's key -> the input that writes it: a run
+    // may write hundreds of thousands of files, and a hit is checked
+    // against the input's own files.
+    std::unordered_map<std::size_t, std::size_t> m_outputs;
     mutable std::map<std::string, std::string> m_resolvedFolders; // folder as named -> resolved
-    std::map<std::string, std::string> m_inputs; // key -> the input as the run names it
-    std::map<std::string, Output> m_outputs;     // key -> the first input's output there
 };
