@@ -16,7 +16,8 @@ COutputPlan::COutputPlan(const ProcessingOptions& options)
     const bool oneOutput = options.m_bManualEdit || options.IsSpintaxOutput();
     m_nCopies = oneOutput ? 1 : std::max(options.m_nCopies, 1);
     const auto addInput = [this, &options](const std::string& path, const std::string& name) {
-        m_inputList.push_back({path, KeyOf(path), CProcessingRun::OutputNameOf(options.m_strOutput, name, options.m_strFormat)});
+        const std::string output = CProcessingRun::OutputNameOf(options.m_strOutput, name, options.m_strFormat);
+        m_inputList.push_back({path, KeyOf(path), output});
     };
     if (!options.m_bMultipleFiles) {
         addInput(options.m_strInput, options.m_strFileName);

@@ -204,7 +204,8 @@ TEST(CliReport, FiguresMatchTheOutputsAndChangeNothingElse)
             lowestName = "news (copy #" + std::to_string(k + 1) + ").txt";
         }
     }
-    const std::string reason = "quillmere-cli: " + space.In("plain.txt") + ": the input holds no word the synonym list knows\n";
+    const std::string reason =
+        "quillmere-cli: " + space.In("plain.txt") + ": the input holds no word the synonym list knows\n";
     EXPECT_EQ(measured.err, reason + "quillmere-cli: changed words: " + Fixed(sum / 3, 1) +
                                 "% a copy on average, lowest " + Fixed(lowest, 1) + "% (" + lowestName + ")\n");
     EXPECT_EQ(plain.err, reason);

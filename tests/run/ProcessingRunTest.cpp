@@ -384,7 +384,8 @@ TEST(ProcessingRun, EveryFailedInputSaysWhy)
                                    : run.ProcessInput(path, in + "out/a.txt"));
             EXPECT_EQ(run.GetLastInputFailure().reason, c.reason);
             EXPECT_EQ(run.GetLastInputFailure().shown, c.shown);
-            EXPECT_EQ(fixture.messages.shown, c.shown ? std::vector<std::string>{c.reason} : std::vector<std::string>{});
+            const std::vector<std::string> shown = c.shown ? std::vector<std::string>{c.reason} : std::vector<std::string>{};
+            EXPECT_EQ(fixture.messages.shown, shown);
         }
     }
     EXPECT_FALSE(Exists(in + "out/a.txt"));
@@ -394,6 +395,7 @@ TEST(ProcessingRun, EveryFailedInputSaysWhy)
     EXPECT_EQ(run.GetLastInputFailure().Sentence(), "The input is empty.");
     EXPECT_EQ(run.GetLastInputFailure().About(in + "empty.txt"), in + "empty.txt: the input is empty");
     run.ProcessInput(in + "huge.txt", in + "out/a.txt");
-    EXPECT_EQ(run.GetLastInputFailure().Sentence(), "Cannot read " + in + "huge.txt: it is larger than 1 GiB");
-    EXPECT_EQ(run.GetLastInputFailure().About(in + "huge.txt"), "Cannot read " + in + "huge.txt: it is larger than 1 GiB");
+    const std::string tooLarge = "Cannot read " + in + "huge.txt: it is larger than 1 GiB";
+    EXPECT_EQ(run.GetLastInputFailure().Sentence(), tooLarge);
+    EXPECT_EQ(run.GetLastInputFailure().About(in + "huge.txt"), tooLarge);
 }

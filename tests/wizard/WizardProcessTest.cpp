@@ -680,8 +680,8 @@ void WizardProcessTest::utf16InputsAreReadAsTheirText()
     WriteBytes(m_files.In(QStringLiteral("B.txt")), utf16(ARTICLE_B, false));
     GoToSummary("level0", "formatTxt", QStringLiteral("1"));
     Click(m_pWizard, "processButton");
-    QCOMPARE(Results(), (QStringList{"Processed files:", "done   :" + m_files.Out("a.txt"), "done   :" + m_files.Out("B.txt"),
-                                     "failed :" + m_files.Out("c.txt")}));
+    QCOMPARE(Results(), (QStringList{"Processed files:", "done   :" + m_files.Out("a.txt"),
+                                     "done   :" + m_files.Out("B.txt"), "failed :" + m_files.Out("c.txt")}));
     QCOMPARE(ReadBytes(m_files.Out(QStringLiteral("a.txt"))), ARTICLE_A + "Caf\xC3\xA9 au lait.\r\n");
     QCOMPARE(ReadBytes(m_files.Out(QStringLiteral("B.txt"))), QByteArray(ARTICLE_B).replace(" \r\n", "\r\n"));
 }
@@ -697,8 +697,9 @@ void WizardProcessTest::twoInputsWithTheSameOutputNeverOverwriteEachOther()
     Click(m_pWizard, "processButton");
 
     const QString output = m_files.Out(QStringLiteral("news.htm"));
-    QCOMPARE(Results(), (QStringList{"Processed files:", "done   :" + m_files.Out("a.htm"), "done   :" + m_files.Out("B.htm"),
-                                     "failed :" + m_files.Out("c.htm"), "done   :" + output, "failed :" + output}));
+    QCOMPARE(Results(), (QStringList{"Processed files:", "done   :" + m_files.Out("a.htm"),
+                                     "done   :" + m_files.Out("B.htm"), "failed :" + m_files.Out("c.htm"),
+                                     "done   :" + output, "failed :" + output}));
     const QString message = "Cannot write " + output + ", the output of " + m_files.In(QStringLiteral("news.txt")) +
                             ": it is also the output of " + m_files.In(QStringLiteral("news.TXT"));
     QCOMPARE(m_pPrompts->messages, QStringList{message});
