@@ -1,5 +1,7 @@
 #include "base/FileIo.h"
 
+#include "base/Utf16.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -7,6 +9,7 @@
 #include <filesystem>
 #include <random>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -65,9 +68,28 @@ int OpenRegularFile(const std::string& path, std::uintmax_t& size)
 
 constexpr std::size_t FIRST_LINE_CHUNK = 4096;
 
-// Reads a regular file to its end, or, when stops is not empty, up to and
-// including the first byte that is one of stops.
-std::optional<std::string> ReadRegularFile(const std::string& path, std::string_view stops)
+// The end of the first line in bytes, the start of a file: just after its
+// first CR or LF, as a code unit in UTF-16 after a mark; npos when there is
+// none yet. The search starts at from, the first byte not looked at before.
+std::size_t FirstLineEnd(std::string_view bytes, std::size_t from)
+{
+    const auto order = Utf16::MarkedByteOrder(bytes);
+    if (!order) {
+        const auto stop = bytes.find_first_of("\r\n", from);
+        return stop == std::string_view::npos ? stop : stop + 1;
+    }
+    const std::size_t lowByte = *order == Utf16::ByteOrder::LittleEndian ? 0 : 1;
+    for (std::size_t unit = std::max<std::size_t>(2, from - from % 2); unit + 1 < bytes.size(); unit += 2) {
+        const char low = bytes[unit + lowByte];
+        if ((low == '\r' || low == '\n') && bytes[unit + 1 - lowByte] == '\0')
+            return unit + 2;
+    }
+    return std::string_view::npos;
+}
+
+// Reads a regular file to its end, or, when firstLine is set, up to the
+// end of its first line (FirstLineEnd).
+std::optional<std::string> ReadRegularFile(const std::string& path, bool firstLine)
 {
     std::uintmax_t size = 0;
     CDescriptor file(OpenRegularFile(path, size));
@@ -75,10 +97,9 @@ std::optional<std::string> ReadRegularFile(const std::string& path, std::string_
         return std::nullopt;
     if (size > MAX_FILE_SIZE)
         return std::nullopt;
-    const bool whole = stops.empty();
 
     // A whole file comes in one read, and one more byte tells its end.
-    std::string content(whole ? static_cast<std::size_t>(size) + 1 : FIRST_LINE_CHUNK, '\0');
+    std::string content(firstLine ? FIRST_LINE_CHUNK : static_cast<std::size_t>(size) + 1, '\0');
     std::size_t filled = 0;
     for (;;) {
         if (filled == content.size())
@@ -92,10 +113,12 @@ std::optional<std::string> ReadRegularFile(const std::string& path, std::string_
         if (got == 0)
             break;
         const std::size_t end = filled + static_cast<std::size_t>(got);
-        if (!whole) {
-            const auto stop = std::string_view(content).substr(filled, end - filled).find_first_of(stops);
-            if (stop != std::string_view::npos) {
-                filled += stop + 1;
+        if (firstLine) {
+            // A mark may only tell a UTF-16 line end once its two bytes are in.
+            const std::size_t from = filled < 2 ? 0 : filled;
+            const auto lineEnd = FirstLineEnd(std::string_view(content).substr(0, end), from);
+            if (lineEnd != std::string_view::npos) {
+                filled = lineEnd;
                 break;
             }
         }
@@ -104,9 +127,42 @@ std::optional<std::string> ReadRegularFile(const std::string& path, std::string_
             return std::nullopt; // it grew while being read
     }
     content.resize(filled);
-    if (!whole)
+    if (firstLine)
         content.shrink_to_fit(); // a title kept for each of thousands of inputs
     return content;
+}
+
+// What path is when it is no regular file: "a folder", "a named pipe",
+// "a link to a device", "a link to a missing file"; empty for a regular
+// file, or when lstat itself fails (errorCode then holds its errno).
+std::string FileTypeOf(const std::string& path, int& errorCode)
+{
+    struct stat status;
+    if (::lstat(path.c_str(), &status) != 0) {
+        errorCode = errno;
+        return {};
+    }
+    std::string link;
+    if (S_ISLNK(status.st_mode)) {
+        link = "a link to ";
+        if (::stat(path.c_str(), &status) != 0) {
+            if (errno == ENOENT)
+                return link + "a missing file";
+            errorCode = errno;
+            return {};
+        }
+    }
+    if (S_ISREG(status.st_mode))
+        return {};
+    if (S_ISDIR(status.st_mode))
+        return link + "a folder";
+    if (S_ISFIFO(status.st_mode))
+        return link + "a named pipe";
+    if (S_ISSOCK(status.st_mode))
+        return link + "a socket";
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+        return link + "a device";
+    return link + "a special file";
 }
 
 // --- writing -----------------------------------------------------------------
@@ -324,7 +380,19 @@ WriteResult ReplaceFile(const std::string& path, std::string_view data, Durabili
 
 std::optional<std::string> ReadWholeFile(const std::string& path)
 {
-    return ReadRegularFile(path, {});
+    return ReadRegularFile(path, false);
+}
+
+bool IsSameFile(const std::string& a, const std::string& b)
+{
+    std::error_code ec;
+    if (fs::equivalent(a, b, ec))
+        return true;
+    std::error_code resolvedA;
+    std::error_code resolvedB;
+    const fs::path canonicalA = fs::weakly_canonical(a, resolvedA);
+    const fs::path canonicalB = fs::weakly_canonical(b, resolvedB);
+    return !resolvedA && !resolvedB && canonicalA == canonicalB;
 }
 
 bool IsTooLarge(const std::string& path)
@@ -334,14 +402,66 @@ bool IsTooLarge(const std::string& path)
            static_cast<std::uintmax_t>(status.st_size) > MAX_FILE_SIZE;
 }
 
+ReadFailure WhyUnreadable(const std::string& path)
+{
+    int errorCode = 0;
+    std::string type = FileTypeOf(path, errorCode);
+    if (!type.empty())
+        return {ReadFailure::NotRegularFile, 0, std::move(type)};
+    if (errorCode != 0)
+        return {ReadFailure::SystemError, errorCode, {}};
+    if (IsTooLarge(path))
+        return {ReadFailure::TooLarge, 0, {}};
+    // A regular file: opening it tells the system's reason, if any.
+    std::uintmax_t size = 0;
+    errno = 0;
+    CDescriptor file(OpenRegularFile(path, size));
+    if (!file)
+        return {ReadFailure::SystemError, errno != 0 ? errno : EIO, {}};
+    return {ReadFailure::SystemError, EIO, {}};
+}
+
 std::optional<std::string> ReadFirstLine(const std::string& path)
 {
-    return ReadRegularFile(path, "\r\n");
+    auto line = ReadRegularFile(path, true);
+    if (!line)
+        return std::nullopt;
+    return Utf16::TextOfFile(std::move(*line));
 }
 
 WriteResult WriteWholeFile(const std::string& path, std::string_view data)
 {
     return ReplaceFile(path, data, Durability::Cached);
+}
+
+int WhyNotWritable(const std::string& path)
+{
+    std::string target;
+    bool exists = false;
+    struct stat old;
+    if (const int error = FindTarget(path, target, exists, old); error != 0)
+        return error;
+    if (exists) {
+        if (S_ISDIR(old.st_mode))
+            return EISDIR;
+        if (!S_ISREG(old.st_mode) && !S_ISCHR(old.st_mode))
+            return EINVAL; // as WriteWholeFile refuses it
+        if (::access(target.c_str(), W_OK) != 0)
+            return errno;
+        if (S_ISCHR(old.st_mode))
+            return 0; // written into as it is
+    }
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const std::string probe = TemporaryNameBeside(target);
+        CDescriptor file(::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        if (file) {
+            ::unlink(probe.c_str());
+            return 0;
+        }
+        if (errno != EEXIST)
+            return errno;
+    }
+    return EEXIST;
 }
 
 bool ReplaceFileAtomically(const std::string& path, std::string_view data)

@@ -7,6 +7,7 @@
 #include "engine/Inserts.h"
 #include "output/BackgroundWriter.h"
 #include "output/OutputFolder.h"
+#include "run/OutputPlan.h"
 #include "run/ProcessingRun.h"
 #include "run/ReadAhead.h"
 #include "text/HyperlinkTable.h"
@@ -77,14 +78,27 @@ int CBatchRun::Prepare()
         return UsageError(error);
     if (!LoadSynonyms())
         return UsageError("cannot load the synonym file '" + m_options.synonymFile +
-                          "' (missing, unreadable or empty)");
+                          "' (missing, unreadable, empty or not valid UTF-16)");
     if (!TakeLanguageModel(error))
         return UsageError(error);
+    // Before anything is written: the report may not take the place of a
+    // file the run reads or writes.
+    if (const std::string replaced = WhatTheReportWouldReplace(); !replaced.empty())
+        return UsageError("The report " + m_options.reportFile + " would replace " + replaced);
     if (!MakeOutputFolder(error))
         return UsageError("cannot use the output folder '" + m_options.outputDir + "': " + error);
     if (!m_options.reportFile.empty() && !m_report.emplace().Open(m_options.reportFile, error))
         return UsageError("cannot write the report file '" + m_options.reportFile + "': " + error);
     return EXIT_ALL_DONE;
+}
+
+std::string CBatchRun::WhatTheReportWouldReplace() const
+{
+    if (m_options.reportFile.empty())
+        return {};
+    const std::string outputFolder = CInputSet::WithOneTrailingSlash(m_options.outputDir);
+    return COutputPlan(ToProcessingOptions(m_options, m_inputs, outputFolder))
+        .WhatWouldBeReplaced(m_options.reportFile, m_options.synonymFile);
 }
 
 bool CBatchRun::LoadSynonyms()
@@ -215,6 +229,9 @@ bool CBatchRun::ProcessInputs()
         ClearHyperlinks();
         done[k] = reader ? run.ProcessInputContent(entries[k].path, reader->Take(), outputPath)
                          : run.ProcessInput(entries[k].path, outputPath);
+        // Every failed input says why: the run has shown its own messages.
+        if (!done[k] && !run.GetLastInputFailure().shown)
+            messages.ShowMessage(run.GetLastInputFailure().About(entries[k].path));
         if (m_report)
             figures[k] = run.GetFigures();
         writer.FinishInput();
@@ -238,8 +255,9 @@ bool CBatchRun::ProcessInputs()
 
 bool CBatchRun::FinishReport(IMessageSink& messages)
 {
-    if (!m_report->Close()) {
-        messages.ShowMessage("cannot write the report file '" + m_options.reportFile + "'");
+    std::string error;
+    if (!m_report->Close(error)) {
+        messages.ShowMessage("cannot write the report file '" + m_options.reportFile + "': " + error);
         return false;
     }
     const std::string summary = m_report->GetSummary().Line();

@@ -46,6 +46,9 @@ private:
     // run rewrites with the fit check; TakeLanguageModel waits for it.
     void StartLoadingLanguageModel();
     bool TakeLanguageModel(std::string& error);
+    // What the report file would replace of the run (an input, an output,
+    // the synonym file), in words; empty when nothing or no report.
+    std::string WhatTheReportWouldReplace() const;
     bool MakeOutputFolder(std::string& error);
     void FillIgnoreList();
     bool ProcessInputs();

@@ -1,7 +1,8 @@
 #include "cli/FiguresReport.h"
 
-#include <cerrno>
-#include <cstring>
+#include "base/FileIo.h"
+
+#include <system_error>
 
 const char* const CFiguresReport::COLUMNS[7] = {
     "input",
@@ -15,13 +16,12 @@ const char* const CFiguresReport::COLUMNS[7] = {
 
 bool CFiguresReport::Open(const std::string& path, std::string& error)
 {
-    errno = 0;
-    m_file.open(path, std::ios::binary | std::ios::trunc);
-    if (!m_file) {
-        error = errno != 0 ? std::strerror(errno) : "cannot be created";
+    if (const int why = FileIo::WhyNotWritable(path); why != 0) {
+        error = std::generic_category().message(why);
         return false;
     }
-    m_file << Row(std::vector<std::string>(std::begin(COLUMNS), std::end(COLUMNS)));
+    m_strPath = path;
+    m_text = Row(std::vector<std::string>(std::begin(COLUMNS), std::end(COLUMNS)));
     return true;
 }
 
@@ -30,7 +30,7 @@ void CFiguresReport::AddInput(const std::string& input, const std::vector<CopyFi
     for (std::size_t k = 0; k < copies.size(); ++k) {
         const CopyFigures& copy = copies[k];
         const auto highest = HighestResemblanceToOtherCopy(copies, k);
-        m_file << Row({
+        m_text += Row({
             input,
             copy.output,
             std::to_string(copy.words),
@@ -43,10 +43,12 @@ void CFiguresReport::AddInput(const std::string& input, const std::vector<CopyFi
     }
 }
 
-bool CFiguresReport::Close()
+bool CFiguresReport::Close(std::string& error)
 {
-    m_file.close();
-    return !m_file.fail();
+    const FileIo::WriteResult written = FileIo::WriteWholeFile(m_strPath, m_text);
+    if (!written)
+        error = std::generic_category().message(written.errorCode);
+    return static_cast<bool>(written);
 }
 
 std::string CFiguresReport::Row(const std::vector<std::string>& fields)

@@ -3,24 +3,28 @@
 #include "figures/CopyFigures.h"
 #include "figures/FiguresSummary.h"
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 // The --report file: the figures of every copy as CSV (RFC 4180: a header
 // row, CR LF line ends, fields that hold a comma, a double quote or a line
-// break between double quotes with their double quotes doubled), written
-// input by input, and the run's summary.
+// break between double quotes with their double quotes doubled), gathered
+// input by input, and the run's summary. The file is written when the run
+// ends, through a temporary file that then takes its name: a run that is
+// interrupted leaves no half report, and an earlier report stays whole.
 class CFiguresReport
 {
 public:
-    // Creates (or empties) the file and writes the header row. Returns false
-    // with error set when the file cannot be created.
+    // Starts the report with its header row, once a file could be written
+    // at path. Returns false with the reason in words in error when it
+    // could not (a missing folder, a folder that takes no files, a folder
+    // at path).
     bool Open(const std::string& path, std::string& error);
     // One row for each copy of an input.
     void AddInput(const std::string& input, const std::vector<CopyFigures>& copies);
-    // Finishes the file. Returns false when any part could not be written.
-    bool Close();
+    // Writes the file. Returns false with the reason in words in error when
+    // it could not be written.
+    bool Close(std::string& error);
 
     const CFiguresSummary& GetSummary() const { return m_summary; }
 
@@ -31,6 +35,7 @@ public:
     static std::string Field(const std::string& text);
 
 private:
-    std::ofstream m_file;
+    std::string m_strPath;
+    std::string m_text;
     CFiguresSummary m_summary;
 };

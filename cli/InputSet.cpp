@@ -74,7 +74,9 @@ bool CInputSet::ReadFolder(const std::string& folder, std::string& error)
     for (const fs::directory_iterator end; it != end; it.increment(ec)) {
         std::error_code typeError;
         const std::string name = it->path().filename().string();
-        if (IsArticleName(name) && it->is_regular_file(typeError))
+        // Anything but a folder takes part, to be listed as failed with its
+        // reason when it is no regular file (a pipe, a device, a dangling link).
+        if (IsArticleName(name) && !it->is_directory(typeError))
             names.push_back(name);
     }
     if (ec) {

@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
-// The articles one run processes: a single file, or the *.txt files directly
-// in a folder, in the order of the wizard's file list.
+// The articles one run processes: a single file, or the *.txt entries
+// directly in a folder that are not folders themselves, in the order of the
+// wizard's file list. A pipe, a device or a dangling link among them is an
+// input too, which the run fails with its reason.
 class CInputSet
 {
 public:

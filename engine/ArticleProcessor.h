@@ -64,12 +64,15 @@ public:
                     int headerLine, int level, int copies);
 
     // The same for an input already read: content is the file's bytes
-    // (empty for a file that could not be read or is empty).
+    // (empty for a file that could not be read or is empty). Bytes in
+    // UTF-16 after a byte order mark are read as their text, in UTF-8
+    // (Utf16::TextOfFile); the outputs are then UTF-8.
     int ProcessText(std::string content, const std::string& outputPath, const InsertList& inserts, int headerLine,
                     int level, int copies);
 
     // Why the last ProcessFile or ProcessText returned 0 (None after a 1).
-    enum class Failure { None, Unreadable, Empty, NoKnownWord, NotWritten };
+    // NotUtf16: a UTF-16 byte order mark followed by bytes that are not.
+    enum class Failure { None, Unreadable, NotUtf16, Empty, NoKnownWord, NotWritten };
     Failure GetLastFailure() const { return m_lastFailure; }
 
     // With figures set, ProcessText fills it with one entry per copy written
@@ -201,6 +204,10 @@ private:
     int WriteComposed(const std::string& fileName, std::string composed);
     int ProcessSpintaxText(const std::string& content, const std::string& outputPath, const InsertList& inserts,
                            int headerLine, int level, int copies);
+    // Turns an input's bytes into its text (see ProcessText), after
+    // emptying the article; false, with the failure noted, when there is
+    // no text to rewrite.
+    bool TakeInputText(std::string& content);
     // A recorder with the article as it is now as its baseline, when
     // figures are wanted.
     std::optional<CFiguresRecorder> StartFigures() const;

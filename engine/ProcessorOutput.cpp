@@ -114,12 +114,8 @@ int CArticleProcessor::ProcessFileToSpintax(const std::string& inputPath, const 
 int CArticleProcessor::ProcessTextToSpintax(std::string content, const std::string& outputPath,
                                             const InsertList& inserts, int headerLine)
 {
-    Clear();
-    m_lastFailure = Failure::None;
-    if (content.empty()) {
-        m_lastFailure = Failure::Empty;
+    if (!TakeInputText(content))
         return 0;
-    }
     if (m_bSpintaxInput)
         content = CSpintaxText(content).Expand(m_random);
     LoadText(std::move(content));

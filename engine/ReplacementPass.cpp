@@ -2,6 +2,7 @@
 
 #include "base/FileIo.h"
 #include "base/TextUtil.h"
+#include "base/Utf16.h"
 #include "base/WordIndex.h"
 #include "fit/FitCheck.h"
 #include "synonyms/SynonymList.h"
@@ -306,14 +307,10 @@ int CArticleProcessor::ProcessFile(const std::string& inputPath, const std::stri
 int CArticleProcessor::ProcessText(std::string content, const std::string& outputPath, const InsertList& inserts,
                                    int headerLine, int level, int copies)
 {
-    Clear();
-    m_lastFailure = Failure::None;
     if (m_pFigures)
         m_pFigures->clear();
-    if (content.empty()) {
-        m_lastFailure = Failure::Empty;
+    if (!TakeInputText(content))
         return 0;
-    }
     if (copies < 1)
         copies = 1;
     if (m_bSpintaxInput)
@@ -335,6 +332,23 @@ int CArticleProcessor::ProcessText(std::string content, const std::string& outpu
         }
     }
     return 1;
+}
+
+bool CArticleProcessor::TakeInputText(std::string& content)
+{
+    Clear();
+    m_lastFailure = Failure::None;
+    auto text = Utf16::TextOfFile(std::move(content));
+    if (!text) {
+        m_lastFailure = Failure::NotUtf16;
+        return false;
+    }
+    content = std::move(*text);
+    if (content.empty()) {
+        m_lastFailure = Failure::Empty;
+        return false;
+    }
+    return true;
 }
 
 // Every copy starts from an expansion of its own, drawn with the

@@ -13,30 +13,8 @@
 #include "wizard/TextCodec.h"
 
 #include <memory>
-#include <utility>
 
 namespace {
-
-// Passes the engine's messages on and keeps them until the current input's
-// result line takes them as its reason.
-class CInputMessages : public IMessageSink
-{
-public:
-    explicit CInputMessages(IMessageSink* next) : m_pNext(next ? next : StandardErrorMessages()) {}
-
-    void ShowMessage(const std::string& text) override
-    {
-        m_pNext->ShowMessage(text);
-        m_shown += (m_shown.empty() ? "" : "\n") + text;
-    }
-
-    // The messages since the last call, one a line.
-    std::string Take() { return std::exchange(m_shown, std::string()); }
-
-private:
-    IMessageSink* m_pNext;
-    std::string m_shown;
-};
 
 struct InputResult
 {
@@ -44,42 +22,21 @@ struct InputResult
     QString tip; // for the tooltip of its line: why it failed, or its outputs' figures
 };
 
-QString ReasonOf(CArticleProcessor::Failure failure, const std::string& messages)
-{
-    using Failure = CArticleProcessor::Failure;
-    switch (failure) {
-    case Failure::Unreadable:
-        if (messages.empty()) // a message says why, for an input too large
-            return QStringLiteral("The input cannot be read.");
-        break;
-    case Failure::Empty:
-        return QStringLiteral("The input is empty.");
-    case Failure::NoKnownWord:
-        return QStringLiteral("The input holds no word the synonym list knows.");
-    case Failure::NotWritten:
-    case Failure::None:
-        break;
-    }
-    return TextCodec::ToDisplay(messages);
-}
-
 CArticleProcessor* ManualProcessorOf(const std::vector<CArticleProcessor*>& processors, std::size_t k)
 {
     return k < processors.size() ? processors[k] : nullptr;
 }
 
 InputResult WriteEdited(CProcessingRun& run, CArticleProcessor* edited, const std::string& inPath,
-                        const std::string& outPath, CInputMessages& messages)
+                        const std::string& outPath)
 {
     if (!edited)
         return {false, QStringLiteral("The input has no manual-edit page.")};
-    const bool written = run.WriteEditedInput(inPath, *edited, outPath);
-    const std::string shown = messages.Take();
-    if (written)
+    if (run.WriteEditedInput(inPath, *edited, outPath))
         return {true, QString()};
     if (edited->GetTokenCount() == 0)
         return {false, QStringLiteral("The input is empty or cannot be read.")};
-    return {false, TextCodec::ToDisplay(shown)};
+    return {false, TextCodec::ToDisplay(run.GetLastInputFailure().Sentence())};
 }
 
 } // namespace
@@ -123,8 +80,7 @@ std::vector<bool> CProcessCommand::Run(ProcessingOptions& options,
                                        const std::vector<CArticleProcessor*>& manualProcessors, CPageInfo& results)
 {
     CWaitCursor runCursor;
-    CInputMessages messages(m_pMessages);
-    CProcessingRun run(m_pSynonyms, m_pIgnoreList, &messages);
+    CProcessingRun run(m_pSynonyms, m_pIgnoreList, m_pMessages);
     results.Clear();
     results.AddLine(QString::fromLatin1(CProcessingRun::RESULTS_HEADING));
 
@@ -142,16 +98,15 @@ std::vector<bool> CProcessCommand::Run(ProcessingOptions& options,
         InputResult result;
         if (options.m_bManualEdit) {
             CArticleProcessor* edited = ManualProcessorOf(manualProcessors, k);
-            result = WriteEdited(run, edited, inPath, outPath, messages);
+            result = WriteEdited(run, edited, inPath, outPath);
             if (result.done && measured) {
                 if (const auto edits = edited->MeasureAgainstBaseline(outPath))
                     result.tip = figures.AddEdited(*edits);
             }
         } else {
             result.done = run.ProcessInput(inPath, outPath);
-            const std::string shown = messages.Take();
             if (!result.done)
-                result.tip = ReasonOf(run.GetLastFailure(), shown);
+                result.tip = TextCodec::ToDisplay(run.GetLastInputFailure().Sentence());
             else if (measured)
                 result.tip = figures.AddCopies(run.GetFigures());
         }

@@ -3,38 +3,21 @@
 #include "base/FileIo.h"
 #include "base/MessageSink.h"
 #include "engine/Inserts.h"
+#include "run/OutputPlan.h"
 #include "text/HyperlinkTable.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <system_error>
 #include <utility>
-
-namespace fs = std::filesystem;
-
-namespace {
-
-// A folder path with links, "." and ".." resolved as far as it exists.
-std::string ResolvedFolder(std::string folder)
-{
-    while (folder.size() > 1 && folder.back() == '/')
-        folder.pop_back();
-    std::error_code ec;
-    const fs::path resolved = fs::weakly_canonical(fs::path(folder), ec);
-    return ec ? folder : resolved.string();
-}
-
-std::string FileNameOf(const std::string& path)
-{
-    return fs::path(path).filename().string();
-}
-
-} // namespace
 
 CProcessingRun::CProcessingRun(CSynonymList* synonyms, CExceptionList* ignoreList, IMessageSink* messages)
     : m_pMessages(messages ? messages : StandardErrorMessages())
-    , m_processor(synonyms, ignoreList, m_pMessages)
+    , m_processor(synonyms, ignoreList, this)
 {
+}
+
+void CProcessingRun::ShowMessage(const std::string& text)
+{
+    m_pMessages->ShowMessage(text);
+    m_strShownForInput += (m_strShownForInput.empty() ? "" : "\n") + text;
 }
 
 void CProcessingRun::Begin(ProcessingOptions& options)
@@ -48,34 +31,16 @@ void CProcessingRun::Begin(ProcessingOptions& options)
     m_nHeaderLine = options.m_bHeaderBelowTitle ? 1 : 0;
     m_nLinksKept = g_hyperlinks.GetCount();
     m_processor.SetSpintaxInput(options.m_bSpintaxInput);
-    NoteInputs();
+    m_plan.emplace(options);
 }
 
-void CProcessingRun::NoteInputs()
+bool CProcessingRun::RefusedByThePlan(const std::string& inputPath, const std::string& outputPath)
 {
-    m_inputsAmongOutputs.clear();
-    // A single input can only be replaced by its own output.
-    if (m_options.m_bMultipleFiles && ResolvedFolder(m_options.m_strInput) == ResolvedFolder(m_options.m_strOutput))
-        m_inputsAmongOutputs.insert(m_options.m_inputFiles.begin(), m_options.m_inputFiles.end());
-}
-
-bool CProcessingRun::ReplacesAnotherInput(const std::string& inputPath, const std::string& outputPath) const
-{
-    if (m_inputsAmongOutputs.empty())
+    const std::string conflict = m_plan ? m_plan->Conflict(inputPath, outputPath) : std::string();
+    if (conflict.empty())
         return false;
-    const std::string own = FileNameOf(inputPath);
-    const bool oneOutput = m_options.m_bManualEdit || m_options.IsSpintaxOutput();
-    const int copies = oneOutput ? 1 : std::max(m_options.m_nCopies, 1);
-    for (int k = 1; k <= copies; ++k) {
-        const std::string copy = CArticleProcessor::CopyName(outputPath, k, copies);
-        const std::string name = FileNameOf(copy);
-        if (name != own && m_inputsAmongOutputs.count(name)) {
-            m_pMessages->ShowMessage("Cannot write " + copy + ", the output of " + inputPath +
-                                     ": it is another input of this run");
-            return true;
-        }
-    }
-    return false;
+    ShowMessage(conflict);
+    return true;
 }
 
 CArticleProcessor::Failure CProcessingRun::GetLastFailure() const
@@ -88,49 +53,63 @@ void CProcessingRun::BeginInput()
     g_hyperlinks.Truncate(m_nLinksKept);
     GenerateInserts(m_inserts, m_options);
     m_refusal = CArticleProcessor::Failure::None;
+    m_strShownForInput.clear();
+    m_lastFailure = {};
+    m_figures.clear();
 }
 
 bool CProcessingRun::ProcessInput(const std::string& inputPath, const std::string& outputPath)
 {
-    BeginInput();
-    if (ReplacesAnotherInput(inputPath, outputPath)) {
-        m_refusal = CArticleProcessor::Failure::NotWritten;
-        return false;
-    }
-    const bool done =
-        (m_options.IsSpintaxOutput()
-             ? m_processor.ProcessFileToSpintax(inputPath, outputPath, m_inserts, m_nHeaderLine)
-             : m_processor.ProcessFile(inputPath, outputPath, m_inserts, m_nHeaderLine, m_options.m_nLevel,
-                                       m_options.m_nCopies)) == 1;
-    if (m_processor.GetLastFailure() == CArticleProcessor::Failure::Unreadable)
-        ReportUnreadable(inputPath);
-    return done;
+    return ProcessInputContent(inputPath, FileIo::ReadWholeFile(inputPath), outputPath);
 }
 
 bool CProcessingRun::ProcessInputContent(const std::string& inputPath, std::optional<std::string> content,
                                          const std::string& outputPath)
 {
     BeginInput();
-    if (ReplacesAnotherInput(inputPath, outputPath)) {
+    bool done = false;
+    if (RefusedByThePlan(inputPath, outputPath)) {
         m_refusal = CArticleProcessor::Failure::NotWritten;
-        return false;
-    }
-    if (!content) {
-        ReportUnreadable(inputPath);
+    } else if (!content) {
         m_refusal = CArticleProcessor::Failure::Unreadable;
+    } else if (m_options.IsSpintaxOutput()) {
+        done = m_processor.ProcessTextToSpintax(std::move(*content), outputPath, m_inserts, m_nHeaderLine) == 1;
+    } else {
+        done = m_processor.ProcessText(std::move(*content), outputPath, m_inserts, m_nHeaderLine, m_options.m_nLevel,
+                                       m_options.m_nCopies) == 1;
     }
-    std::string text = std::move(content).value_or(std::string());
-    if (m_options.IsSpintaxOutput())
-        return m_processor.ProcessTextToSpintax(std::move(text), outputPath, m_inserts, m_nHeaderLine) == 1;
-    return m_processor.ProcessText(std::move(text), outputPath, m_inserts, m_nHeaderLine, m_options.m_nLevel,
-                                   m_options.m_nCopies) == 1;
+    if (!done)
+        NoteFailure(inputPath);
+    return done;
 }
 
-void CProcessingRun::ReportUnreadable(const std::string& inputPath) const
+void CProcessingRun::NoteFailure(const std::string& inputPath)
 {
-    // Missing, unreadable and empty inputs just fail, as they always have.
-    if (FileIo::IsTooLarge(inputPath))
-        m_pMessages->ShowMessage("Cannot read " + inputPath + ": it is larger than 1 GiB");
+    using Failure = CArticleProcessor::Failure;
+    switch (GetLastFailure()) {
+    case Failure::Unreadable: {
+        const FileIo::ReadFailure why = FileIo::WhyUnreadable(inputPath);
+        if (why.kind == FileIo::ReadFailure::TooLarge)
+            ShowMessage(InputFailure::TooLargeMessage(inputPath));
+        else
+            m_lastFailure = InputFailure::Quiet(InputFailure::UnreadableReason(why));
+        break;
+    }
+    case Failure::NotUtf16:
+        m_lastFailure = InputFailure::Quiet(InputFailure::NOT_UTF16);
+        break;
+    case Failure::Empty:
+        m_lastFailure = InputFailure::Quiet(InputFailure::EMPTY);
+        break;
+    case Failure::NoKnownWord:
+        m_lastFailure = InputFailure::Quiet(InputFailure::NO_KNOWN_WORD);
+        break;
+    case Failure::NotWritten:
+    case Failure::None:
+        break;
+    }
+    if (m_lastFailure.reason.empty())
+        m_lastFailure = {m_strShownForInput, true};
 }
 
 bool CProcessingRun::WriteEditedInput(const std::string& inputPath, CArticleProcessor& edited,
@@ -138,14 +117,19 @@ bool CProcessingRun::WriteEditedInput(const std::string& inputPath, CArticleProc
 {
     GenerateInserts(m_inserts, m_options);
     m_refusal = CArticleProcessor::Failure::None;
-    if (ReplacesAnotherInput(inputPath, outputPath)) {
+    m_strShownForInput.clear();
+    m_lastFailure = {};
+    if (RefusedByThePlan(inputPath, outputPath)) {
         m_refusal = CArticleProcessor::Failure::NotWritten;
+        NoteFailure(inputPath);
         return false;
     }
-    IMessageSink* editorMessages = edited.SetMessageSink(m_pMessages);
+    IMessageSink* editorMessages = edited.SetMessageSink(this);
     const bool written = (m_options.IsSpintaxOutput() ? edited.WriteSpintax(outputPath, m_inserts, m_nHeaderLine)
                                                       : edited.WriteOutput(outputPath, m_inserts, m_nHeaderLine)) == 1;
     edited.SetMessageSink(editorMessages);
+    if (!written)
+        m_lastFailure = {m_strShownForInput, true};
     return written;
 }
 
@@ -219,22 +203,5 @@ std::string CProcessingRun::OutputNameOfInput(const ProcessingOptions& options, 
 
 std::vector<std::string> CProcessingRun::OriginalsReplaced(const ProcessingOptions& options)
 {
-    const std::string inputFolder =
-        options.m_bMultipleFiles ? options.m_strInput : fs::path(options.m_strInput).parent_path().string();
-    if (inputFolder.empty() || options.m_strOutput.empty() ||
-        ResolvedFolder(inputFolder) != ResolvedFolder(options.m_strOutput))
-        return {};
-    const std::vector<std::string> names =
-        options.m_bMultipleFiles ? options.m_inputFiles : std::vector<std::string>{options.m_strFileName};
-    std::vector<std::string> replaced;
-    for (const std::string& name : names) {
-        for (const std::string& file : OutputFilesOf(options, OutputNameOfInput(options, name))) {
-            if (FileNameOf(file) == name) {
-                replaced.push_back(options.m_bMultipleFiles ? JoinedToFolder(options.m_strInput, name)
-                                                            : options.m_strInput);
-                break;
-            }
-        }
-    }
-    return replaced;
+    return COutputPlan(options).InputsReplacedByTheirOwnOutput();
 }

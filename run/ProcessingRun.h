@@ -1,22 +1,24 @@
 #pragma once
 
+#include "base/MessageSink.h"
 #include "engine/ArticleProcessor.h"
 #include "engine/ProcessingOptions.h"
 #include "output/InsertList.h"
+#include "run/InputFailure.h"
+#include "run/OutputPlan.h"
 
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 class CExceptionList;
 class CSynonymList;
-class IMessageSink;
 
 // The work of one processing run, input by input, without any user
 // interface: the front end reads its choices into ProcessingOptions, starts
-// the run, hands it the inputs one at a time and shows the results.
-class CProcessingRun
+// the run, hands it the inputs one at a time and shows the results, with
+// the reason of every input that failed (GetLastInputFailure).
+class CProcessingRun : private IMessageSink
 {
 public:
     // Neither list is owned; messages may be null (standard error).
@@ -24,7 +26,7 @@ public:
 
     // Clears header, middle and footer texts that hold only white space (in
     // options too, as the stored values), then builds the insert list and
-    // the header line the run uses, and notes the run's inputs.
+    // the header line the run uses, and plans where every output goes.
     void Begin(ProcessingOptions& options);
 
     // Automatic mode: rewrites inputPath into outputPath at the run's level
@@ -33,30 +35,30 @@ public:
     // that every input has the whole link table. Returns true when the input
     // was processed. An input larger than FileIo::MAX_FILE_SIZE fails with
     // a message naming it; so does an input one of whose copies would
-    // replace another input of the run (see ReplacesAnotherInput), and then
-    // none of its copies is written.
+    // replace another input of the run or another input's output (see
+    // RefusedByThePlan), and then none of its copies is written. A path that is not a regular file
+    // fails without being opened in a way that could wait.
     bool ProcessInput(const std::string& inputPath, const std::string& outputPath);
-    // The same for an input already read (nothing: it could not be read).
+    // The same for an input already read: content holds its bytes, or
+    // nothing when it could not be read (FileIo::ReadWholeFile).
     bool ProcessInputContent(const std::string& inputPath, std::optional<std::string> content,
                              const std::string& outputPath);
     // Why the last ProcessInput, ProcessInputContent or WriteEditedInput
     // returned false; NotWritten, with its message shown, for an input that
     // would have replaced another.
     CArticleProcessor::Failure GetLastFailure() const;
+    // The same in words, as the front ends show it. A failure the run showed
+    // as a message (a copy not written, an input too large, one that would
+    // replace another) has that message as its reason; the others (cannot
+    // be read, empty, no known word) are shown by no one yet.
+    const InputFailure& GetLastInputFailure() const { return m_lastFailure; }
 
     // Manual-edit mode: writes the tokens the user edited (as spintax with
     // the spintax format), once, under outputPath; a failed write is
     // reported to the run's messages. Fresh generated paragraphs are drawn
     // first. Fails, as ProcessInput does, when outputPath is another input
-    // of the run.
+    // of the run or another input's output.
     bool WriteEditedInput(const std::string& inputPath, CArticleProcessor& edited, const std::string& outputPath);
-
-    // Whether writing inputPath's output (outputPath, or its copies) would
-    // replace another input of the run: an input may be replaced by its own
-    // output, never by another's, which would lose that article (news.TXT
-    // and news.txt, rewritten in place as .txt). Shows a message naming
-    // both files when it would.
-    bool ReplacesAnotherInput(const std::string& inputPath, const std::string& outputPath) const;
 
     // Replacements must fit their sentence by check (not owned; null, the
     // default: every member of a word's group may come).
@@ -110,12 +112,21 @@ public:
     static std::string ResultLine(bool done, const std::string& name);
 
 private:
+    // Whether writing inputPath's output (outputPath, or its copies) would
+    // replace another input of the run, or another input's output (see
+    // COutputPlan): an input may be replaced by its own output only. Shows
+    // the message naming both files when it would.
+    bool RefusedByThePlan(const std::string& inputPath, const std::string& outputPath);
+    // Passes the engine's messages on, keeping those of the current input.
+    void ShowMessage(const std::string& text) override;
     void BeginInput();
-    void NoteInputs();
-    // Reports an input that could not be read because of its size.
-    void ReportUnreadable(const std::string& inputPath) const;
+    // Notes why the input failed, from the processor's failure or the
+    // refusal; an input too large to read is reported as a message.
+    void NoteFailure(const std::string& inputPath);
 
     IMessageSink* m_pMessages;
+    std::string m_strShownForInput; // the messages shown for the current input, one a line
+    InputFailure m_lastFailure;
     CArticleProcessor m_processor;
     ProcessingOptions m_options;
     InsertList m_inserts;
@@ -124,9 +135,8 @@ private:
     // The links that were in the table when the run began (those of the
     // manual-edit articles) stay for the whole run.
     int m_nLinksKept = 0;
-    // The names of the run's inputs when the outputs go to the inputs'
-    // folder; empty otherwise (no output can then be an input).
-    std::set<std::string> m_inputsAmongOutputs;
+    // Where every output of the run goes; made when the run begins.
+    std::optional<COutputPlan> m_plan;
     // Why the last input failed before the processor had its say (None:
     // ask the processor).
     CArticleProcessor::Failure m_refusal = CArticleProcessor::Failure::None;

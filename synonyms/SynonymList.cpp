@@ -2,6 +2,7 @@
 
 #include "base/FileIo.h"
 #include "base/TextUtil.h"
+#include "base/Utf16.h"
 #include "synonyms/DefaultSynonyms.h"
 #include "text/ArticleStyle.h"
 #include "text/WordToken.h"
@@ -18,11 +19,16 @@
 
 bool CSynonymList::LoadFromFile(const std::string& path)
 {
-    const auto data = FileIo::ReadWholeFile(path);
-    if (!data || data->empty())
+    auto data = FileIo::ReadWholeFile(path);
+    if (!data)
         return false;
-    LoadFromData(*data);
+    const auto utf16 = Utf16::MarkedByteOrder(*data);
+    const auto text = Utf16::TextOfFile(std::move(*data));
+    if (!text || text->empty())
+        return false;
+    LoadFromData(*text);
     m_strListFile = path;
+    m_fileUtf16 = utf16;
     m_bChanged = false;
     return true;
 }
@@ -147,8 +153,12 @@ std::string CSynonymList::GetFileText() const
 
 bool CSynonymList::Save(const std::string& path)
 {
-    if (!FileIo::ReplaceFileAtomically(path, GetFileText()))
+    const bool toItsUtf16File = m_fileUtf16 && !m_strListFile.empty() && FileIo::IsSameFile(path, m_strListFile);
+    const std::string text = GetFileText();
+    if (!FileIo::ReplaceFileAtomically(path, toItsUtf16File ? Utf16::FromUtf8(text, *m_fileUtf16) : text))
         return false;
+    if (!toItsUtf16File)
+        m_fileUtf16.reset();
     m_strListFile = path;
     m_bChanged = false;
     return true;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "base/Utf16.h"
 #include "base/WordIndex.h"
 #include "synonyms/GroupMenu.h"
 #include "synonyms/SynonymGroup.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,8 +32,10 @@ public:
 
     // --- storage ---------------------------------------------------------
 
-    // Replaces the list with the file's groups. A file that cannot be read
-    // whole, or is empty, leaves everything as it was and gives false.
+    // Replaces the list with the file's groups. A file in UTF-16 with a byte
+    // order mark is read as its text, in UTF-8. A file that cannot be read
+    // whole, is not the UTF-16 its mark says, or holds no text leaves
+    // everything as it was and gives false.
     bool LoadFromFile(const std::string& path);
     // Replaces the list with the built-in default list; marks it changed and
     // keeps the file name. Its members may carry register and variety marks
@@ -44,9 +48,12 @@ public:
     void LoadFromData(std::string_view data);
     // Writes the list to path without ever leaving a half-written file.
     // Success records path as the list's file and clears the changed flag;
-    // failure leaves the old file, the name and the flag as they were.
+    // failure leaves the old file, the name and the flag as they were. A
+    // list saved to the UTF-16 file it was loaded from is written in UTF-16
+    // again, in the same byte order, with the mark; anywhere else it is
+    // written as its text is kept (UTF-8).
     bool Save(const std::string& path);
-    // The whole file text that Save writes.
+    // The whole text that Save writes, before any conversion to UTF-16.
     std::string GetFileText() const;
 
     void Clear();
@@ -123,6 +130,9 @@ private:
 
     std::vector<std::unique_ptr<CSynonymGroup>> m_synonymGroups;
     std::string m_strListFile;
+    // The byte order of m_strListFile when it holds UTF-16; nothing when its
+    // bytes are the text itself.
+    std::optional<Utf16::ByteOrder> m_fileUtf16;
     bool m_bChanged = false;
     IGroupEditor* m_pGroupEditor = nullptr;
 

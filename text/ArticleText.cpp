@@ -1,6 +1,7 @@
 #include "text/ArticleText.h"
 
 #include "base/FileIo.h"
+#include "base/Utf16.h"
 #include "text/LinkFinder.h"
 
 #include <array>
@@ -9,17 +10,17 @@
 int CArticleText::LoadArticle(const std::string& path)
 {
     auto content = FileIo::ReadWholeFile(path);
-    if (!content || content->empty())
+    if (!content)
         return 0;
-    LoadText(std::move(*content));
+    auto text = Utf16::TextOfFile(std::move(*content));
+    if (!text || text->empty())
+        return 0;
+    LoadText(std::move(*text));
     return 1;
 }
 
 void CArticleText::LoadText(std::string text)
 {
-    const auto nul = text.find('\0');
-    if (nul != std::string::npos)
-        text.resize(nul);
     const std::vector<LinkSpan> links = LinkFinder::ProtectLinks(text);
     Tokenize(text, links);
 }

@@ -16,11 +16,13 @@ struct LinkSpan;
 class CArticleText
 {
 public:
-    // Reads and tokenizes a file, appending to the tokens. Returns 0 when the
-    // file cannot be read or is empty.
+    // Reads and tokenizes a file, appending to the tokens; a file in UTF-16
+    // with a byte order mark is read as its text, in UTF-8. Returns 0 when
+    // the file cannot be read, is not the UTF-16 its mark says, or is empty.
     int LoadArticle(const std::string& path);
-    // Tokenizes text (up to its first NUL byte) as LoadArticle does with a
-    // file's content, links protected.
+    // Tokenizes text as LoadArticle does with a file's content, links
+    // protected. Every byte counts: a NUL byte is a byte of its word like
+    // any other that is not a separator.
     void LoadText(std::string text);
     // Appends a token that does not touch the one before it.
     void AddToken(std::string_view text);

@@ -8,6 +8,9 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -33,6 +36,46 @@ TEST(FileIo, FirstLineEndsAtCrOrLf)
     EXPECT_FALSE(FileIo::ReadFirstLine(folder.Path().string()));
 }
 
+// After a UTF-16 byte order mark the line ends at a CR or LF code unit,
+// and comes as UTF-8.
+TEST(FileIo, FirstLineOfUtf16IsItsText)
+{
+    using namespace std::string_literals;
+    TempFolder folder;
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::optional<std::string> line;
+    } cases[] = {
+        {"little endian", "\xFF\xFEO\0n\0\xE9\0\r\0\n\0t\0"s, "On\xC3\xA9\r"},
+        {"big endian", "\xFE\xFF\0O\0n\0\xE9\0\n\0t"s, "On\xC3\xA9\n"},
+        {"a unit holding a CR byte ends no line", "\xFF\xFE\x0D\x26\r\0"s, "\xE2\x98\x8D\r"},
+        {"no line end", "\xFE\xFF\0O\0n"s, "On"},
+        {"not the UTF-16 its mark says", "\xFF\xFEO\0\x3D\xD8\r\0"s, std::nullopt},
+        {"no mark: its bytes", "O\0n\0\r\0"s, "O\0n\0\r"s},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FileIo::ReadFirstLine(folder.Write("utf16", c.bytes)), c.line) << c.what;
+    // A line longer than one read.
+    std::string units = "\xFF\xFE";
+    for (int i = 0; i < 5000; ++i)
+        units += "a\0"s;
+    EXPECT_EQ(FileIo::ReadFirstLine(folder.Write("long", units + "\n\0x\0"s)), std::string(5000, 'a') + "\n");
+}
+
+TEST(FileIo, SameFileUnderOtherNames)
+{
+    TempFolder folder;
+    const std::string file = folder.Write("a.txt", "a");
+    fs::create_directory(folder.File("sub"));
+    fs::create_symlink(file, folder.File("link.txt"));
+    EXPECT_TRUE(FileIo::IsSameFile(file, folder.File("./sub/../a.txt")));
+    EXPECT_TRUE(FileIo::IsSameFile(file, folder.File("link.txt")));
+    EXPECT_TRUE(FileIo::IsSameFile(folder.File("new.txt"), folder.File("sub/../new.txt"))); // neither exists yet
+    EXPECT_FALSE(FileIo::IsSameFile(file, folder.Write("b.txt", "a")));
+    EXPECT_FALSE(FileIo::IsSameFile(file, folder.File("A.txt")));
+}
+
 TEST(FileIo, PipesAreRefusedWithoutWaitingForAWriter)
 {
     TempFolder folder;
@@ -43,6 +86,68 @@ TEST(FileIo, PipesAreRefusedWithoutWaitingForAWriter)
                                              [&] { firstLine = FileIo::ReadFirstLine(folder.File("first")); }));
     EXPECT_FALSE(whole);
     EXPECT_FALSE(firstLine);
+}
+
+// Why a file was not read, told without waiting on a pipe.
+TEST(FileIo, WhyAFileWasNotReadIsToldFromWhatItIs)
+{
+    TempFolder folder;
+    const std::string in = folder.Path().string() + "/";
+    fs::create_directory(in + "folder");
+    fs::create_symlink(in + "pipe", in + "pipe-link");
+    fs::create_symlink("/dev/null", in + "device-link");
+    fs::create_symlink(in + "nowhere", in + "dangling");
+    const std::string plain = folder.Write("plain", "x");
+    using Kind = FileIo::ReadFailure::Kind;
+    const struct {
+        std::string path;
+        Kind kind;
+        int errorCode;
+        const char* fileType;
+    } cases[] = {
+        {in + "missing", Kind::SystemError, ENOENT, ""},
+        {plain + "/below", Kind::SystemError, ENOTDIR, ""},
+        {in + "folder", Kind::NotRegularFile, 0, "a folder"},
+        {"/dev/null", Kind::NotRegularFile, 0, "a device"},
+        {in + "pipe", Kind::NotRegularFile, 0, "a named pipe"},
+        {in + "pipe-link", Kind::NotRegularFile, 0, "a link to a named pipe"},
+        {in + "device-link", Kind::NotRegularFile, 0, "a link to a device"},
+        {in + "dangling", Kind::NotRegularFile, 0, "a link to a missing file"},
+    };
+    EXPECT_TRUE(ReturnsWithoutWaitingOnAPipe(in + "pipe", [&] {
+        for (const auto& c : cases) {
+            const FileIo::ReadFailure failure = FileIo::WhyUnreadable(c.path);
+            EXPECT_EQ(failure.kind, c.kind) << c.path;
+            EXPECT_EQ(failure.errorCode, c.errorCode) << c.path;
+            EXPECT_EQ(failure.fileType, c.fileType) << c.path;
+        }
+    }));
+}
+
+// Whether a file could be written, found out before it is, without
+// leaving anything behind.
+TEST(FileIo, WhetherAFileCouldBeWrittenIsToldBeforehand)
+{
+    TempFolder folder;
+    const std::string plain = folder.Write("plain", "x");
+    fs::create_directory(folder.File("folder"));
+    ASSERT_EQ(::mkfifo(folder.File("pipe").c_str(), 0600), 0);
+    const struct {
+        std::string path;
+        int error;
+    } cases[] = {
+        {folder.File("new.csv"), 0},
+        {plain, 0},
+        {"/dev/null", 0},
+        {folder.File("missing/new.csv"), ENOENT},
+        {plain + "/new.csv", ENOTDIR},
+        {folder.File("folder"), EISDIR},
+        {folder.File("pipe"), EINVAL},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FileIo::WhyNotWritable(c.path), c.error) << c.path;
+    EXPECT_EQ(ReadBytes(plain), "x");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 3);
 }
 
 // Beyond 1 GiB a file is not read at all (a sparse file takes no room).

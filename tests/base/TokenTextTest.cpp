@@ -9,7 +9,8 @@
 TEST(TokenText, HoldsShortAndLongTexts)
 {
     for (const std::string& text :
-         std::vector<std::string>{"", "a", "twelve bytes", "thirteen byte", std::string(100000, 'x')}) {
+         std::vector<std::string>{"", "a", "twelve bytes", "thirteen byte", std::string(100000, 'x'),
+                                  std::string("\0inline\0", 8), std::string("\0 on the heap \0\0", 16)}) {
         CTokenText token(text);
         EXPECT_EQ(token.View(), text);
         EXPECT_EQ(token.Size(), text.size());

@@ -120,15 +120,18 @@ TEST(CliResults, EveryInputIsListedAndTheStatusTellsWhetherAllWereDone)
         std::vector<std::pair<bool, std::string>> lines;
         int exitCode;
         Names outputs;
+        Names reasons; // "input: reason" on standard error, one for each failed input
     } cases[] = {
         {"all done", {{"one.txt", Article("One")}, {"two.txt", Article("Two")}}, nullptr,
-         {{true, "one.txt"}, {true, "two.txt"}}, 0, {"one.txt", "two.txt"}},
+         {{true, "one.txt"}, {true, "two.txt"}}, 0, {"one.txt", "two.txt"}, {}},
         {"empty and unknown-word inputs fail, the run goes on",
          {{"empty.txt", ""}, {"good.txt", Article("Good")}, {"plain.txt", NO_KNOWN_WORDS}}, nullptr,
-         {{false, "empty.txt"}, {true, "good.txt"}, {false, "plain.txt"}}, 1, {"good.txt"}},
-        {"folder without inputs", {{"notes.md", Article("Notes")}}, nullptr, {}, 0, {}},
-        {"single file done", {{"one.txt", Article("One")}}, "one.txt", {{true, "one.txt"}}, 0, {"one.txt"}},
-        {"single file failed", {{"plain.txt", NO_KNOWN_WORDS}}, "plain.txt", {{false, "plain.txt"}}, 1, {}},
+         {{false, "empty.txt"}, {true, "good.txt"}, {false, "plain.txt"}}, 1, {"good.txt"},
+         {"empty.txt: the input is empty", "plain.txt: the input holds no word the synonym list knows"}},
+        {"folder without inputs", {{"notes.md", Article("Notes")}}, nullptr, {}, 0, {}, {}},
+        {"single file done", {{"one.txt", Article("One")}}, "one.txt", {{true, "one.txt"}}, 0, {"one.txt"}, {}},
+        {"single file failed", {{"plain.txt", NO_KNOWN_WORDS}}, "plain.txt", {{false, "plain.txt"}}, 1, {},
+         {"plain.txt: the input holds no word the synonym list knows"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -137,7 +140,11 @@ TEST(CliResults, EveryInputIsListedAndTheStatusTellsWhetherAllWereDone)
             space.AddInput(name, bytes);
         const CliResult result = space.Run({"--level", "2"}, c.single ? space.In(c.single) : "");
         EXPECT_EQ(result.out, space.Results(c.lines));
-        EXPECT_EQ(result.err, ""); // no messages, and no progress bar off a terminal
+        // The failed inputs' reasons, and no progress bar off a terminal.
+        std::string reasons;
+        for (const auto& reason : c.reasons)
+            reasons += "quillmere-cli: " + space.In(reason) + "\n";
+        EXPECT_EQ(result.err, reasons);
         EXPECT_EQ(result.exitCode, c.exitCode);
         EXPECT_EQ(ListFolder(space.Out()), c.outputs);
     }
@@ -159,17 +166,38 @@ TEST(CliResults, FolderTakesItsTxtFilesInListOrder)
     EXPECT_TRUE(ReadBytes(space.Out("B.txt")).starts_with("Beta\r\n"));
 }
 
-TEST(CliResults, LaterInputWithTheSameOutputNameOverwrites)
+// Two inputs whose outputs would have the same name: the first keeps it,
+// the later one fails, says why, and writes nothing.
+TEST(CliResults, NoOutputReplacesTheOutputOfAnotherInput)
 {
-    Workspace space;
-    space.AddInput("x.txt", Article("Omega"));
-    space.AddInput("x.TXT", Article("Alpha")); // comes first: "T" is below "t"
-
-    const CliResult result = space.Run({"--level", "3"});
-    EXPECT_EQ(result.out, space.Results({{true, "x.txt"}, {true, "x.txt"}}));
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(ListFolder(space.Out()), (Names{"x.txt"}));
-    EXPECT_TRUE(ReadBytes(space.Out("x.txt")).starts_with("Omega\r\n"));
+    const struct
+    {
+        Args options;
+        const char* listed;
+        Names written;
+        const char* blocked; // the later input's first output that is the first's
+    } cases[] = {
+        {{"-f", "htm"}, "x.htm", {"x.htm"}, "x.htm"},
+        {{"-c", "2"}, "x.txt", {"x (copy #1).txt", "x (copy #2).txt"}, "x (copy #1).txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.listed);
+        Workspace space;
+        space.AddInput("x.txt", Article("Omega"));
+        space.AddInput("x.TXT", Article("Alpha")); // comes first: "T" is below "t"
+        Args options = c.options;
+        options.insert(options.end(), {"--level", "3"});
+        const CliResult result = space.Run(options);
+        EXPECT_EQ(result.out, space.Results({{true, c.listed}, {false, c.listed}}));
+        EXPECT_EQ(result.err, "quillmere-cli: Cannot write " + space.Out(c.blocked) + ", the output of " +
+                                  space.In("x.txt") + ": it is also the output of " + space.In("x.TXT") + "\n");
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(ListFolder(space.Out()), c.written);
+        for (const auto& name : c.written) {
+            EXPECT_NE(ReadBytes(space.Out(name)).find("Alpha"), std::string::npos) << name;
+            EXPECT_EQ(ReadBytes(space.Out(name)).find("Omega"), std::string::npos) << name;
+        }
+    }
 }
 
 TEST(CliResults, UsageErrorsPrintNothingOnStdoutAndExitTwo)
@@ -373,6 +401,37 @@ TEST(CliMessages, FailedWritesFarIntoALongRunKeepTheListOrder)
 
 } // namespace
 
+// At level 0 an article comes out as it was read, whatever its bytes: only
+// line ends become CR LF. UTF-16 with a byte order mark is read as its text
+// and written as UTF-8; without a mark it is not taken for UTF-16.
+TEST(CliOutputs, EveryByteAndEveryEncodingComesThroughAtLevelZero)
+{
+    using namespace std::string_literals;
+    const struct
+    {
+        const char* what;
+        std::string input;
+        std::string output;
+    } cases[] = {
+        {"NUL bytes", "Title\r\nA big\0 nice garden.\0\r\n\0"s, "Title\r\nA big\0 nice garden.\0\r\n\0"s},
+        {"UTF-8 with a byte order mark", "\xEF\xBB\xBFTitre\r\nUn big jardin \xC3\xA9t\xC3\xA9.\r\n",
+         "\xEF\xBB\xBFTitre\r\nUn big jardin \xC3\xA9t\xC3\xA9.\r\n"},
+        {"Latin-1, LF line ends", "Titre\nUn big jardin \xE9t\xE9.\n", "Titre\r\nUn big jardin \xE9t\xE9.\r\n"},
+        {"UTF-16, little endian", "\xFF\xFE" "\xC9\0t\0\xE9\0\r\0\n\0A\0 \0b\0i\0g\0 \0\xAC\x20\0\0.\0\r\0\n\0"s,
+         "\xC3\x89t\xC3\xA9\r\nA big \xE2\x82\xAC\0.\r\n"s},
+        {"UTF-16, big endian", "\xFE\xFF" "\0\xC9\0t\0\xE9\0\r\0\n\0A\0 \0b\0i\0g\0 \x20\xAC\0\0\0.\0\r\0\n"s,
+         "\xC3\x89t\xC3\xA9\r\nA big \xE2\x82\xAC\0.\r\n"s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Workspace space;
+        const CliResult result = space.Run({"--level", "0"}, space.AddInput("a.txt", c.input));
+        EXPECT_EQ(result.out, space.Results({{true, "a.txt"}}));
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(ReadBytes(space.Out("a.txt")), c.output);
+    }
+}
+
 // Every input's links are put back, however many links the batch holds.
 TEST(CliOutputs, LinksSurviveBatchesOfManyLinks)
 {
@@ -407,6 +466,43 @@ TEST(CliOutputs, NoInputIsReplacedByTheOutputOfAnother)
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(ReadBytes(space.In("news.TXT")), upper);
     EXPECT_TRUE(ReadBytes(space.In("news.txt")).starts_with("Lower\r\n"));
+}
+
+// Every input that fails says why on standard error, also under --quiet,
+// which silences progress, not errors. An entry of the input folder that
+// is no regular file is an input that fails; it is never waited on.
+TEST(CliMessages, EveryFailedInputSaysWhyAlsoWhenQuiet)
+{
+    using namespace std::string_literals;
+    for (const bool quiet : {false, true}) {
+        SCOPED_TRACE(quiet ? "quiet" : "not quiet");
+        Workspace space;
+        space.AddInput("good.txt", Article("Good"));
+        space.AddInput("empty.txt", "");
+        space.AddInput("not-utf16.txt", "\xFE\xFF\0b\0i\0g\xDC"s);
+        fs::create_directory(space.In("folder.txt")); // no input: a subfolder
+        fs::create_symlink(space.In("pipe.txt"), space.In("pipe-link.txt"));
+        fs::create_symlink("/dev/null", space.In("device-link.txt"));
+        fs::create_symlink(space.In("nowhere.txt"), space.In("dangling.txt"));
+        CliResult result;
+        EXPECT_TRUE(ReturnsWithoutWaitingOnAPipe(space.In("pipe.txt"), [&] {
+            result = space.Run(quiet ? Args{"--quiet"} : Args{});
+        }));
+        EXPECT_EQ(result.out, space.Results({{false, "dangling.txt"}, {false, "device-link.txt"}, {false, "empty.txt"},
+                                             {true, "good.txt"}, {false, "not-utf16.txt"}, {false, "pipe-link.txt"},
+                                             {false, "pipe.txt"}}));
+        const std::string notRegular = ": the input is not a regular file: it is ";
+        EXPECT_EQ(result.err,
+                  "quillmere-cli: " + space.In("dangling.txt") + notRegular + "a link to a missing file\n" +
+                      "quillmere-cli: " + space.In("device-link.txt") + notRegular + "a link to a device\n" +
+                      "quillmere-cli: " + space.In("empty.txt") + ": the input is empty\n" +
+                      "quillmere-cli: " + space.In("not-utf16.txt") +
+                      ": the input begins with a UTF-16 byte order mark but is not UTF-16 text\n" +
+                      "quillmere-cli: " + space.In("pipe-link.txt") + notRegular + "a link to a named pipe\n" +
+                      "quillmere-cli: " + space.In("pipe.txt") + notRegular + "a named pipe\n");
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(ListFolder(space.Out()), Names{"good.txt"});
+    }
 }
 
 // Articles above 1 GiB are not read (a sparse file takes no room).

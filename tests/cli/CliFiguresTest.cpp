@@ -204,9 +204,11 @@ TEST(CliReport, FiguresMatchTheOutputsAndChangeNothingElse)
             lowestName = "news (copy #" + std::to_string(k + 1) + ").txt";
         }
     }
-    EXPECT_EQ(measured.err, "quillmere-cli: changed words: " + Fixed(sum / 3, 1) + "% a copy on average, lowest " +
-                                Fixed(lowest, 1) + "% (" + lowestName + ")\n");
-    EXPECT_EQ(plain.err, "");
+    const std::string reason =
+        "quillmere-cli: " + space.In("plain.txt") + ": the input holds no word the synonym list knows\n";
+    EXPECT_EQ(measured.err, reason + "quillmere-cli: changed words: " + Fixed(sum / 3, 1) +
+                                "% a copy on average, lowest " + Fixed(lowest, 1) + "% (" + lowestName + ")\n");
+    EXPECT_EQ(plain.err, reason);
 }
 
 TEST(CliReport, LevelZeroCopiesAreUnchangedAndQuietDropsTheSummary)
@@ -230,16 +232,43 @@ TEST(CliReport, LevelZeroCopiesAreUnchangedAndQuietDropsTheSummary)
     EXPECT_EQ(single[1][6], ""); // no other copy to resemble
 }
 
+// The report is checked before anything is written: one that would take
+// the place of an input, of an output of the run or of the synonym file,
+// or that cannot be written where it is asked for, is a usage error.
 TEST(CliReport, ReportThatCannotBeWrittenIsAUsageError)
 {
     Workspace space;
-    space.AddInput("a.txt", Article("Title"));
+    const std::string article = Article("Title");
+    const std::string input = space.AddInput("a.txt", article);
     const std::string file = space.AddInput("../plain", "x");
-    const CliResult result = space.Run({"--report", file + "/r.csv"});
-    EXPECT_EQ(result.exitCode, 2);
-    EXPECT_EQ(result.out, "");
-    EXPECT_NE(result.err.find("cannot write the report file '" + file + "/r.csv'"), std::string::npos) << result.err;
-    EXPECT_FALSE(fs::exists(space.Root("out/a.txt")));
+    fs::create_symlink(input, space.Root("link.csv"));
+    const auto replace = [](const std::string& report) { return "The report " + report + " would replace "; };
+    const struct
+    {
+        std::string report;
+        std::string error;
+    } cases[] = {
+        {input, replace(input) + "the input '" + space.In("a.txt") + "'"},
+        {space.Root("in/../in/a.txt"), replace(space.Root("in/../in/a.txt")) + "the input '" + space.In("a.txt") + "'"},
+        {space.Root("link.csv"), replace(space.Root("link.csv")) + "the input '" + space.In("a.txt") + "'"},
+        {space.Root("out/a.txt"),
+         replace(space.Root("out/a.txt")) + "the output '" + space.Root("out/a.txt") + "' of the input '" + input + "'"},
+        {space.Root("list.txt"), replace(space.Root("list.txt")) + "the synonym file '" + space.Root("list.txt") + "'"},
+        {space.Root("missing/r.csv"),
+         "cannot write the report file '" + space.Root("missing/r.csv") + "': No such file or directory"},
+        {file + "/r.csv", "cannot write the report file '" + file + "/r.csv': Not a directory"},
+        {space.Root("in"), "cannot write the report file '" + space.Root("in") + "': Is a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.report);
+        const CliResult result = space.Run({"--report", c.report});
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "quillmere-cli: " + c.error + "\n");
+        EXPECT_FALSE(fs::exists(space.Root("out/a.txt")));
+        EXPECT_EQ(ReadBytes(input), article);
+        EXPECT_EQ(ReadBytes(space.Root("list.txt")), SYNONYMS);
+    }
 }
 
 // --- --spintax-input -----------------------------------------------------------

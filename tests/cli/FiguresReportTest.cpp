@@ -48,7 +48,7 @@ TEST(FiguresReport, ReadsBackAsCsvWithOneRowPerCopy)
                               });
     report.AddInput("in/news.txt", {Copy("out/news.txt", 0, 0, 1.0, {})});
     report.AddInput("in/failed.txt", {});
-    ASSERT_TRUE(report.Close());
+    ASSERT_TRUE(report.Close(error)) << error;
 
     const auto records = ReadCsv(ReadBytes(folder.File("report.csv")));
     ASSERT_TRUE(records.has_value());
@@ -67,10 +67,44 @@ TEST(FiguresReport, FileThatCannotBeCreatedIsRefused)
 {
     TempFolder folder;
     const std::string file = folder.Write("plain", "x");
+    const struct {
+        std::string path;
+        const char* error;
+    } cases[] = {
+        {file + "/report.csv", "Not a directory"},
+        {folder.File("missing/report.csv"), "No such file or directory"},
+        {folder.Path().string(), "Is a directory"},
+    };
+    for (const auto& c : cases) {
+        CFiguresReport report;
+        std::string error;
+        EXPECT_FALSE(report.Open(c.path, error)) << c.path;
+        EXPECT_EQ(error, c.error) << c.path;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1); // nothing left behind
+}
+
+// The report is written when the run ends: until then an earlier report
+// is left whole, and a run cut short leaves nothing half written.
+TEST(FiguresReport, NothingIsWrittenBeforeTheEnd)
+{
+    TempFolder folder;
+    const std::string earlier = folder.Write("report.csv", "earlier\r\n");
     CFiguresReport report;
     std::string error;
-    EXPECT_FALSE(report.Open(file + "/report.csv", error));
-    EXPECT_NE(error, "");
+    ASSERT_TRUE(report.Open(earlier, error)) << error;
+    report.AddInput("in/a.txt", {Copy("out/a.txt", 10, 1, 0.9, {})});
+    EXPECT_EQ(ReadBytes(earlier), "earlier\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+    ASSERT_TRUE(report.Close(error)) << error;
+    EXPECT_TRUE(ReadBytes(earlier).starts_with("input,output,"));
+
+    {
+        CFiguresReport cutShort;
+        ASSERT_TRUE(cutShort.Open(folder.File("new.csv"), error)) << error;
+        cutShort.AddInput("in/a.txt", {Copy("out/a.txt", 10, 1, 0.9, {})});
+    }
+    EXPECT_FALSE(Exists(folder.File("new.csv")));
 }
 
 TEST(CsvReader, RefusesTextThatBreaksTheFormat)

@@ -40,7 +40,7 @@ TEST(InputSet, ArticleNamesEndInTxtAnyCase)
         EXPECT_FALSE(CInputSet::IsArticleName(name)) << name;
 }
 
-TEST(InputSet, FolderGivesItsOwnTxtFilesWithPathsBelowOneSlash)
+TEST(InputSet, FolderGivesItsOwnTxtEntriesButFoldersWithPathsBelowOneSlash)
 {
     TempFolder folder;
     folder.Write("b.txt", "b");
@@ -48,12 +48,16 @@ TEST(InputSet, FolderGivesItsOwnTxtFilesWithPathsBelowOneSlash)
     folder.Write("c.text", "c");
     std::filesystem::create_directory(folder.Path() / "d.txt");
     folder.Write("d.txt/inner.txt", "inner");
+    std::filesystem::create_directory_symlink(folder.Path() / "d.txt", folder.Path() / "e.txt");
+    // Inputs that will fail, each with its reason.
+    std::filesystem::create_symlink(folder.Path() / "nowhere", folder.Path() / "c.txt");
+    std::filesystem::create_symlink("/dev/null", folder.Path() / "n.txt");
 
     CInputSet inputs;
     std::string error;
     ASSERT_TRUE(inputs.Read(folder.Path().string() + "//", error)) << error;
     EXPECT_TRUE(inputs.IsMultipleFiles());
-    EXPECT_EQ(NamesOf(inputs), (std::vector<std::string>{"A.TXT", "b.txt"}));
+    EXPECT_EQ(NamesOf(inputs), (std::vector<std::string>{"A.TXT", "b.txt", "c.txt", "n.txt"}));
     EXPECT_EQ(inputs.GetEntries()[1].path, folder.Path().string() + "/b.txt");
 }
 

@@ -8,6 +8,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using Tokens = std::vector<std::pair<std::string, TokenKind>>;
 
 class ArticleProcessorTest : public ::testing::Test
@@ -58,7 +59,8 @@ TEST_F(ArticleProcessorTest, SplitsTextIntoTokens)
         {"typed line-break text", "x <newLine> y", {{"x", W}, {"<newLine>", N}, {"y", W}}},
         {"every symbol", "*+/%\"\\|", {{"*", S}, {"+", S}, {"/", S}, {"%", S}, {"\"", S}, {"\\", S}, {"|", S}}},
         {"tags and tabs stay in words", "<b>bold</b>\tx", {{"<b>bold<", W}, {"/", S}, {"b>\tx", W}}},
-        {"text stops at NUL", std::string("kept\0lost", 9), {{"kept", W}}},
+        {"a NUL is a byte of its word, as any other", "kept\0byte \0 more\0"s,
+         {{"kept\0byte"s, W}, {"\0"s, W}, {"more\0"s, W}}},
         {"spaces only", "   ", {}},
     };
     for (const auto& c : cases)
@@ -256,9 +258,17 @@ TEST_F(ArticleProcessorTest, LoadArticleReadsFilesAndRefusesEmptyOnes)
     EXPECT_EQ(processor.LoadArticle(folder.Write("spaces.txt", "    ")), 1);
     EXPECT_EQ(processor.GetTokenCount(), 0);
 
+    // UTF-16 after a byte order mark is read as its text; a mark that lies
+    // gives nothing.
+    EXPECT_EQ(processor.LoadArticle(folder.Write("mark.txt", "\xFE\xFF")), 0);
+    EXPECT_EQ(processor.LoadArticle(folder.Write("lie.txt", "\xFE\xFF\xDE\x00")), 0);
+    EXPECT_EQ(processor.GetTokenCount(), 0);
+
     ASSERT_EQ(processor.LoadArticle(folder.Write("a.txt", "Hi, you.")), 1);
     ASSERT_EQ(processor.LoadArticle(folder.Write("b.txt", "More")), 1);
-    EXPECT_EQ(TokensIn(processor), (Tokens{{"Hi", W}, {",", P}, {"you", W}, {".", P}, {"More", W}}));
+    ASSERT_EQ(processor.LoadArticle(folder.Write("c.txt", "\xFF\xFE" "\xE9\0t\0\xE9\0"s)), 1);
+    EXPECT_EQ(TokensIn(processor),
+              (Tokens{{"Hi", W}, {",", P}, {"you", W}, {".", P}, {"More", W}, {"\xC3\xA9t\xC3\xA9", W}}));
     EXPECT_EQ(processor.GetToken(processor.GetTokenCount()), nullptr);
     EXPECT_EQ(processor.GetToken(-1), nullptr);
 }

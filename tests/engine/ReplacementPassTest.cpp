@@ -132,6 +132,8 @@ TEST_F(ReplacementPassTest, ArticlesWithoutCandidatesWriteNothingAndSayWhy)
         {folder.File("missing.txt"), Failure::Unreadable},
         {folder.Path().string(), Failure::Unreadable}, // a folder
         {folder.Write("empty.txt", ""), Failure::Empty},
+        {folder.Write("mark-only.txt", "\xFF\xFE"), Failure::Empty},
+        {folder.Write("not-utf16.txt", "\xFF\xFEquick"), Failure::NotUtf16},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(processor.ProcessFile(c.input, out, {"", "", ""}, 0, 5, 1), 0) << c.input;
@@ -170,6 +172,33 @@ TEST_F(ReplacementPassTest, LevelZeroWritesEveryCopyUnchanged)
     const std::string expected = original.ComposeOutput({"", "", ""}, 0, CArticleProcessor::OutputMode::Text);
     EXPECT_EQ(ReadBytes(folder.File("out (copy #1).txt")), expected);
     EXPECT_EQ(ReadBytes(folder.File("out (copy #2).txt")), expected);
+}
+
+// A NUL byte is a byte of its word like any other: the words around it are
+// replaced, a word that holds one is not one the list knows, and every NUL
+// stays where it was.
+TEST_F(ReplacementPassTest, NulBytesStayAndTheWordsAroundThemAreReplaced)
+{
+    using namespace std::string_literals;
+    CArticleProcessor processor(&synonyms, &ignore, &messages);
+    processor.LoadText("Title\r\nzebra\0 quick \0 zebra quick\0zebra.\r\n"s);
+    ASSERT_EQ(processor.BuildCandidates(), 1);
+    ASSERT_EQ(processor.GetCandidateCount(), 2);
+    EXPECT_EQ(processor.GetToken(processor.GetCandidate(0))->GetText(), "quick");
+    EXPECT_EQ(processor.GetToken(processor.GetCandidate(1))->GetText(), "zebra");
+    // A pick may give the word itself back: draw one at a time until a
+    // word changed.
+    const std::string article = processor.ComposeOutput({"", "", ""}, 0, CArticleProcessor::OutputMode::Text);
+    std::string output = article;
+    for (int draw = 0; draw < 100 && output == article; ++draw) {
+        processor.ReplaceRandomWords(1);
+        output = processor.ComposeOutput({"", "", ""}, 0, CArticleProcessor::OutputMode::Text);
+    }
+    const bool quickReplaced = output.starts_with("Title\r\nzebra\0 "s) &&
+                               output.ends_with(" \0 zebra quick\0zebra.\r\n"s) &&
+                               output.find(" quick \0"s) == std::string::npos;
+    const bool zebraReplaced = output == "Title\r\nzebra\0 quick \0 horse quick\0zebra.\r\n"s;
+    EXPECT_TRUE(quickReplaced || zebraReplaced) << output;
 }
 
 TEST_F(ReplacementPassTest, NoCopiesMeansOneOutputUnderTheGivenName)

@@ -1,7 +1,9 @@
 // libFuzzer harness: one article through the whole engine.
 //
 // The input chooses the header line and the inserts, then gives the
-// article. The article is loaded (links swapped for placeholders), its
+// article's bytes, read as a file's are: UTF-16 after a byte order mark as
+// its text, in UTF-8 (bytes that are not the UTF-16 their mark says are no
+// article). The article is loaded (links swapped for placeholders), its
 // words are looked up in the built-in list, rewritten at level 5 (at least
 // one draw per candidate, so that short articles change too) and composed
 // as plain text and as HTML. Every link of the article must come out
@@ -18,6 +20,7 @@
 // (after =" or =').
 #include "base/MessageSink.h"
 #include "base/TickClock.h"
+#include "base/Utf16.h"
 #include "engine/ArticleProcessor.h"
 #include "synonyms/SynonymList.h"
 #include "text/ExceptionList.h"
@@ -207,7 +210,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider input(data, size);
     const int headerLine = input.ConsumeIntegralInRange(0, 1);
     const InsertList inserts = ChooseInserts(input);
-    std::string article = input.ConsumeRemainingBytesAsString();
+    const auto text = Utf16::TextOfFile(input.ConsumeRemainingBytesAsString());
+    if (!text)
+        return 0;
+    const std::string& article = *text;
 
     ClearHyperlinks();
     CExceptionList ignore;
@@ -219,8 +225,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int candidates = processor.GetCandidateCount();
     processor.ReplaceRandomWords(std::max(CArticleProcessor::ReplacementAttempts(candidates, 5), candidates));
 
-    // What the engine reads of an article ends at its first NUL byte.
-    article.resize(std::min(article.find('\0'), article.size()));
     const std::vector<std::string> links = LinksOf(article);
     std::size_t insertBytes = 0;
     for (const auto& insert : inserts)

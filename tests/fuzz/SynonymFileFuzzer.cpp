@@ -5,6 +5,14 @@
 // their group. Saving the list and reading the saved text gives the same
 // groups, and saving those again gives the same bytes. Every member is
 // found by a lookup, in its own group.
+//
+// Bytes that start with a UTF-16 byte order mark are read as a file is:
+// as their text, when they are UTF-16. That text is valid UTF-8 and,
+// written as UTF-16 again, gives the very bytes read. A list saved back to
+// such a file reads back as the text saved. Any bytes written as UTF-16
+// read back as valid UTF-8: the bytes themselves when they were.
+#include "base/Utf16.h"
+#include "base/Utf8.h"
 #include "synonyms/SynonymList.h"
 #include "text/WordToken.h"
 
@@ -12,6 +20,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,12 +82,44 @@ void CheckLookups(CSynonymList& list, const Groups& groups)
     }
 }
 
+// The text of bytes read as a file; bytes that are not the UTF-16 their
+// mark says are taken as they are, for the parsing to see them all the same.
+std::string TextRead(const std::string& bytes, std::optional<Utf16::ByteOrder>& utf16)
+{
+    utf16 = Utf16::MarkedByteOrder(bytes);
+    const auto text = Utf16::TextOfFile(bytes);
+    if (!text) {
+        utf16.reset();
+        return bytes;
+    }
+    if (utf16) {
+        if (!Utf8::IsValid(*text))
+            Fail("UTF-16 read as text that is not UTF-8");
+        if (Utf16::FromUtf8(*text, *utf16) != bytes)
+            Fail("UTF-16 read and written again gives other bytes");
+    }
+    return *text;
+}
+
+void CheckAnyBytesAsUtf16(const std::string& bytes)
+{
+    for (const auto order : {Utf16::ByteOrder::LittleEndian, Utf16::ByteOrder::BigEndian}) {
+        const auto text = Utf16::TextOfFile(Utf16::FromUtf8(bytes, order));
+        if (!text || !Utf8::IsValid(*text))
+            Fail("bytes written as UTF-16 do not read back as UTF-8");
+        if (Utf8::IsValid(bytes) && *text != bytes)
+            Fail("UTF-8 written as UTF-16 reads back as other text");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    std::optional<Utf16::ByteOrder> utf16;
     CSynonymList list;
-    list.LoadFromData(std::string_view(reinterpret_cast<const char*>(data), size));
+    list.LoadFromData(TextRead(bytes, utf16));
     const Groups groups = GroupsOf(list);
     CheckMembers(groups);
 
@@ -89,7 +130,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Fail("the saved file reads back as other groups");
     if (reread.GetFileText() != saved)
         Fail("saving the reread list gives other bytes");
+    if (utf16 && Utf16::TextOfFile(Utf16::FromUtf8(saved, *utf16)) != saved)
+        Fail("a list saved back to its UTF-16 file reads back as other text");
 
+    CheckAnyBytesAsUtf16(bytes);
     CheckLookups(list, groups);
     return 0;
 }

@@ -197,21 +197,23 @@ TEST_F(OutputWriterTest, EverydayLetterMatchesGoldenFiles)
     EXPECT_TRUE(messages.shown.empty());
 }
 
-// An article full of everyday text: at level 0 the text output is the
-// article itself, byte for byte, and the page is the golden one.
+// Articles full of what everyday text holds, and one with NUL bytes among
+// its words: at level 0 the text output is the article itself, byte for
+// byte, and the page is the golden one.
 TEST_F(OutputWriterTest, EverydayTextComesOutAsTyped)
 {
-    const std::string article = ReadBytes(TestDataPath("writer/everyday-cases.txt"));
     CSynonymList synonyms;
     ASSERT_TRUE(synonyms.LoadDefault());
     CExceptionList ignoreList;
-    for (const char* ending : {".txt", ".htm"}) {
-        CArticleProcessor processor(&synonyms, &ignoreList, &messages);
-        const std::string output = folder.File(std::string("out") + ending);
-        ASSERT_EQ(processor.ProcessFile(TestDataPath("writer/everyday-cases.txt"), output, {"", "", ""}, 0, 0, 1), 1);
-        const std::string expected =
-            std::string(ending) == ".txt" ? article : ReadBytes(TestDataPath("writer/everyday-cases.htm"));
-        EXPECT_EQ(ReadBytes(output), expected) << ending;
+    for (const std::string name : {"everyday-cases", "nul-bytes"}) {
+        const std::string input = TestDataPath("writer/" + name + ".txt");
+        for (const std::string ending : {".txt", ".htm"}) {
+            SCOPED_TRACE(name + ending);
+            CArticleProcessor processor(&synonyms, &ignoreList, &messages);
+            const std::string output = folder.File("out" + ending);
+            ASSERT_EQ(processor.ProcessFile(input, output, {"", "", ""}, 0, 0, 1), 1);
+            EXPECT_EQ(ReadBytes(output), ReadBytes(ending == ".txt" ? input : TestDataPath("writer/" + name + ".htm")));
+        }
     }
     EXPECT_TRUE(messages.shown.empty());
 }

@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 TEST(ProcessingRun, OutputNameReplacesTheLastThreeCharacters)
 {
     EXPECT_EQ(CProcessingRun::OutputNameOf("/out/", "news.txt", "*.htm"), "/out/news.htm");
@@ -311,9 +313,10 @@ TEST(ProcessingRun, FullDiskInPlaceLeavesTheInputAsItWas)
     EXPECT_EQ(fixture.messages.shown.size(), 1u); // the writer's
 }
 
-// An input may be replaced by its own output, never by another input's: the
-// input whose copy would do it fails, with a message naming both files, and
-// none of its copies is written.
+// An input may be replaced by its own output, never by another input's, and
+// no output replaces another input's output: the input whose copy would do
+// it fails, with a message naming both files, and none of its copies is
+// written. Of two inputs with the same output the first keeps it.
 TEST(ProcessingRun, NoInputIsReplacedByTheOutputOfAnother)
 {
     const struct
@@ -331,8 +334,14 @@ TEST(ProcessingRun, NoInputIsReplacedByTheOutputOfAnother)
          {"news.txt", "news.TXT"}},
         {"a copy's name", {"a (copy #2).txt", "a.txt"}, "", "*.txt", 2, {true, false},
          {"a (copy #2).txt", "a.txt"}},
-        {"in place, .htm", {"news.TXT", "news.txt"}, "", "*.htm", 1, {true, true}, {}},
-        {"another folder", {"news.TXT", "news.txt"}, "out/", "*.txt", 1, {true, true}, {}},
+        {"in place, .htm: the same output", {"news.TXT", "news.txt"}, "", "*.htm", 1, {true, false},
+         {"news.htm", "news.txt"}},
+        {"another folder: the same output", {"news.TXT", "news.txt"}, "out/", "*.txt", 1, {true, false},
+         {"news.txt", "news.txt"}},
+        {"the same copies", {"b.TXT", "b.txt"}, "sub/../out/", "*.htm", 2, {true, false}, {"b (copy #1).htm", "b.txt"}},
+        {"spintax: one output each", {"b.TXT", "b.txt"}, "out/", SPINTAX_FORMAT, 3, {true, false},
+         {"b.spintax.txt", "b.txt"}},
+        {"outputs of their own", {"a.txt", "b.txt"}, "out/", "*.htm", 2, {true, true}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -355,6 +364,13 @@ TEST(ProcessingRun, NoInputIsReplacedByTheOutputOfAnother)
         const std::string& message = fixture.messages.shown.front();
         EXPECT_NE(message.find("/" + c.message[0] + ", the output of " + in + c.message[1] + ":"), std::string::npos)
             << message;
+        // The first input's output holds its own title.
+        if (c.done.front()) {
+            const std::string first = CProcessingRun::OutputNameOf(in + c.output, c.inputs.front(), c.format);
+            const bool oneOutput = std::string(c.format) == SPINTAX_FORMAT;
+            const std::string written = ReadBytes(CArticleProcessor::CopyName(first, 1, oneOutput ? 1 : c.copies));
+            EXPECT_NE(written.find(c.inputs.front()), std::string::npos) << written;
+        }
         // The input that failed is untouched; the other one is its own output.
         for (std::size_t k = 0; k < c.inputs.size(); ++k) {
             if (!c.done[k]) {
@@ -383,4 +399,74 @@ TEST(ProcessingRun, InputAboveTheSizeLimitFailsWithAMessage)
     EXPECT_FALSE(run.ProcessInputContent(folder + "huge.txt", std::nullopt, folder + "out/huge.txt"));
     EXPECT_EQ(run.GetLastFailure(), CArticleProcessor::Failure::Unreadable);
     EXPECT_EQ(fixture.messages.shown.size(), 2u);
+}
+
+// Every input that fails says why, in the words both front ends show; a
+// pipe, a device and a link to nothing are never waited on.
+TEST(ProcessingRun, EveryFailedInputSaysWhy)
+{
+    using namespace std::string_literals;
+    RunFixture fixture;
+    const std::string in = fixture.folder.Path().string() + "/";
+    fixture.folder.Write("empty.txt", "");
+    fixture.folder.Write("mark-only.txt", "\xFF\xFE");
+    fixture.folder.Write("plain.txt", "Nothing known here.");
+    fixture.folder.Write("unmarked-utf16.txt", "q\0u\0i\0c\0k\0"s);
+    fixture.folder.Write("broken-utf16.txt", "\xFF\xFEq\0u\0i"s);
+    std::filesystem::create_directory(in + "folder.txt");
+    ASSERT_EQ(::mkfifo((in + "pipe.txt").c_str(), 0600), 0);
+    std::filesystem::create_symlink(in + "pipe.txt", in + "pipe-link.txt");
+    std::filesystem::create_symlink("/dev/null", in + "device-link.txt");
+    std::filesystem::create_symlink(in + "nowhere.txt", in + "dangling.txt");
+    std::ofstream(in + "huge.txt", std::ios::binary).close();
+    std::filesystem::resize_file(in + "huge.txt", FileIo::MAX_FILE_SIZE + 1);
+
+    const std::string notRegular = "the input is not a regular file: it is ";
+    const struct
+    {
+        const char* name;
+        std::string reason;
+        bool shown;
+    } cases[] = {
+        {"empty.txt", "the input is empty", false},
+        {"mark-only.txt", "the input is empty", false},
+        {"plain.txt", "the input holds no word the synonym list knows", false},
+        {"unmarked-utf16.txt", "the input holds no word the synonym list knows", false}, // not guessed at
+        {"broken-utf16.txt", "the input begins with a UTF-16 byte order mark but is not UTF-16 text", false},
+        {"missing.txt", "the input cannot be read: No such file or directory", false},
+        {"folder.txt", notRegular + "a folder", false},
+        {"pipe.txt", notRegular + "a named pipe", false},
+        {"pipe-link.txt", notRegular + "a link to a named pipe", false},
+        {"device-link.txt", notRegular + "a link to a device", false},
+        {"dangling.txt", notRegular + "a link to a missing file", false},
+        {"huge.txt", "Cannot read " + in + "huge.txt: it is larger than 1 GiB", true},
+    };
+    fixture.options.m_strInput = in;
+    fixture.options.m_strOutput = in + "out/";
+    CProcessingRun run(&fixture.synonyms, &fixture.ignore, &fixture.messages);
+    run.Begin(fixture.options);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = in + c.name;
+        // Read by the run, and read beforehand (by a read-ahead).
+        for (const bool readAhead : {false, true}) {
+            fixture.messages.shown.clear();
+            EXPECT_FALSE(readAhead ? run.ProcessInputContent(path, FileIo::ReadWholeFile(path), in + "out/a.txt")
+                                   : run.ProcessInput(path, in + "out/a.txt"));
+            EXPECT_EQ(run.GetLastInputFailure().reason, c.reason);
+            EXPECT_EQ(run.GetLastInputFailure().shown, c.shown);
+            const std::vector<std::string> shown = c.shown ? std::vector<std::string>{c.reason} : std::vector<std::string>{};
+            EXPECT_EQ(fixture.messages.shown, shown);
+        }
+    }
+    EXPECT_FALSE(Exists(in + "out/a.txt"));
+
+    // As the wizard and quillmere-cli show them.
+    run.ProcessInput(in + "empty.txt", in + "out/a.txt");
+    EXPECT_EQ(run.GetLastInputFailure().Sentence(), "The input is empty.");
+    EXPECT_EQ(run.GetLastInputFailure().About(in + "empty.txt"), in + "empty.txt: the input is empty");
+    run.ProcessInput(in + "huge.txt", in + "out/a.txt");
+    const std::string tooLarge = "Cannot read " + in + "huge.txt: it is larger than 1 GiB";
+    EXPECT_EQ(run.GetLastInputFailure().Sentence(), tooLarge);
+    EXPECT_EQ(run.GetLastInputFailure().About(in + "huge.txt"), tooLarge);
 }

@@ -126,12 +126,48 @@ TEST(SynonymList, LoadFromFileSetsTheNameAndClearsTheFlag)
     EXPECT_EQ(GroupsOf(list), (Groups{{"a", "b"}, {"c", "d"}}));
 }
 
+// A list in UTF-16 (with its byte order mark) is read as its text and
+// saved back to its file as it was loaded; saved anywhere else, it is
+// written as its text, in UTF-8.
+TEST(SynonymList, Utf16ListIsReadAsTextAndSavedBackAsItWasLoaded)
+{
+    using namespace std::string_literals;
+    TempFolder folder;
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"little endian", "\xFF\xFE" "b\0i\0g\0/\0h\0\xFC\0g\0e\0\r\0\n\0" "s\0o\0f\0t\0/\0\x3D\xD8\x00\xDE\r\0\n\0"s},
+        {"big endian", "\xFE\xFF" "\0b\0i\0g\0/\0h\0\xFC\0g\0e\0\r\0\n" "\0s\0o\0f\0t\0/\xD8\x3D\xDE\x00\0\r\0\n"s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = folder.Write("list.txt", c.bytes);
+        CSynonymList list;
+        ASSERT_TRUE(list.LoadFromFile(path));
+        EXPECT_EQ(GroupsOf(list), (Groups{{"big", "h\xC3\xBCge"}, {"soft", "\xF0\x9F\x98\x80"}}));
+        ASSERT_TRUE(list.Save(path));
+        EXPECT_EQ(ReadBytes(path), c.bytes);
+        list.NewGroupWithWord("new");
+        ASSERT_TRUE(list.Save(folder.File("./list.txt")));
+        EXPECT_TRUE(ReadBytes(path).starts_with(c.bytes.substr(0, 2)));
+
+        ASSERT_TRUE(list.Save(folder.File("elsewhere.txt")));
+        EXPECT_EQ(ReadBytes(folder.File("elsewhere.txt")), "big/h\xC3\xBCge\r\nsoft/\xF0\x9F\x98\x80\r\nnew\r\n");
+        // Its file is now the UTF-8 one, and stays so.
+        ASSERT_TRUE(list.Save(folder.File("elsewhere.txt")));
+        EXPECT_EQ(ReadBytes(folder.File("elsewhere.txt")), "big/h\xC3\xBCge\r\nsoft/\xF0\x9F\x98\x80\r\nnew\r\n");
+    }
+}
+
 TEST(SynonymList, UnreadableFilesLeaveTheListAsItWas)
 {
     TempFolder folder;
     const std::string original = folder.Write("list.txt", "x/y");
     const std::string empty = folder.Write("empty.txt", "");
-    for (const std::string& bad : {empty, folder.File("missing.txt"), folder.Path().string()}) {
+    const std::string markOnly = folder.Write("mark-only.txt", "\xFF\xFE");
+    const std::string notUtf16 = folder.Write("not-utf16.txt", "\xFF\xFEx\0/");
+    for (const std::string& bad : {empty, markOnly, notUtf16, folder.File("missing.txt"), folder.Path().string()}) {
         CSynonymList list;
         ASSERT_TRUE(list.LoadFromFile(original));
         list.AddWordToGroup(0, "z");

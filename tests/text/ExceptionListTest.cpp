@@ -49,6 +49,13 @@ TEST(ExceptionList, FirstLineGivesItsWords)
         EXPECT_EQ(FirstLineWords(c.content), c.words) << c.name;
 }
 
+TEST(ExceptionList, FirstLineOfAUtf16FileGivesItsWords)
+{
+    using namespace std::string_literals;
+    EXPECT_EQ(FirstLineWords("\xFF\xFE" "B\0i\0g\0 \0C\0a\0f\0\xE9\0\r\0\n\0b\0o\0d\0y\0"s),
+              (std::vector<std::string>{"big", "caf\xC3\xA9"}));
+}
+
 TEST(ExceptionList, UnreadableFilesAddNothing)
 {
     TempFolder folder;

@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <sys/stat.h>
+
 using namespace WizardTest;
 
 namespace {
@@ -101,6 +103,8 @@ private slots:
     void inPlaceRunNeverWritesOverAnotherInput();
     void processAsksBeforeReplacingOriginals_data();
     void processAsksBeforeReplacingOriginals();
+    void utf16InputsAreReadAsTheirText();
+    void twoInputsWithTheSameOutputNeverOverwriteEachOther();
 
 private:
     void GoToSummary(const char* choice, const char* format, const QString& copies);
@@ -453,7 +457,10 @@ void WizardProcessTest::failedRowsCarryTheirReason_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("cannot be read") << "removed" << "The input cannot be read.";
+    QTest::newRow("cannot be read") << "removed" << "The input cannot be read: No such file or directory.";
+    QTest::newRow("a pipe") << "pipe" << "The input is not a regular file: it is a named pipe.";
+    QTest::newRow("a lying mark") << "not UTF-16"
+                                  << "The input begins with a UTF-16 byte order mark but is not UTF-16 text.";
     QTest::newRow("empty") << "empty" << "The input is empty.";
     QTest::newRow("no word the list knows") << "unknown words" << "The input holds no word the synonym list knows.";
     QTest::newRow("could not be written") << "blocked" << "Cannot write @a.txt: Is a directory";
@@ -469,6 +476,10 @@ void WizardProcessTest::failedRowsCarryTheirReason()
     const QString a = m_files.In(QStringLiteral("a.txt"));
     if (fault == QLatin1String("removed"))
         QVERIFY(QFile::remove(a));
+    else if (fault == QLatin1String("pipe"))
+        QVERIFY(QFile::remove(a) && ::mkfifo(QFile::encodeName(a).constData(), 0600) == 0);
+    else if (fault == QLatin1String("not UTF-16"))
+        WriteBytes(a, QByteArray("\xFF\xFE\x3D\xD8"));
     else if (fault == QLatin1String("empty"))
         WriteBytes(a, QByteArray());
     else if (fault == QLatin1String("unknown words"))
@@ -743,6 +754,50 @@ void WizardProcessTest::processAsksBeforeReplacingOriginals()
     QCOMPARE(ReadBytes(m_files.In(QStringLiteral("B.txt"))), ARTICLE_B);
     QVERIFY(!DataSection().contains(QStringLiteral("Data/RepLevel")));
     QVERIFY(Results().isEmpty());
+}
+
+// What Windows Notepad saves as "Unicode" (UTF-16, little endian, with its
+// byte order mark), and the same big endian: read as their text, written
+// as UTF-8.
+void WizardProcessTest::utf16InputsAreReadAsTheirText()
+{
+    const auto utf16 = [](const QByteArray& latin1, bool littleEndian) {
+        QByteArray units = littleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+        for (const char c : latin1)
+            units += littleEndian ? QByteArray(1, c) + '\0' : '\0' + QByteArray(1, c);
+        return units;
+    };
+    const QByteArray accented = ARTICLE_A + "Caf\xE9 au lait.\r\n";
+    WriteBytes(m_files.In(QStringLiteral("a.txt")), utf16(accented, true));
+    WriteBytes(m_files.In(QStringLiteral("B.txt")), utf16(ARTICLE_B, false));
+    GoToSummary("level0", "formatTxt", QStringLiteral("1"));
+    Click(m_pWizard, "processButton");
+    QCOMPARE(Results(), (QStringList{"Processed files:", "done   :" + m_files.Out("a.txt"),
+                                     "done   :" + m_files.Out("B.txt"), "failed :" + m_files.Out("c.txt")}));
+    QCOMPARE(ReadBytes(m_files.Out(QStringLiteral("a.txt"))), ARTICLE_A + "Caf\xC3\xA9 au lait.\r\n");
+    QCOMPARE(ReadBytes(m_files.Out(QStringLiteral("B.txt"))), QByteArray(ARTICLE_B).replace(" \r\n", "\r\n"));
+}
+
+// news.TXT and news.txt both give news.htm: the first in the list keeps
+// it; the other fails with a message naming both, and writes nothing.
+void WizardProcessTest::twoInputsWithTheSameOutputNeverOverwriteEachOther()
+{
+    const QByteArray upper = "Upper news\r\n" + QByteArray("A big house. ").repeated(75) + "\r\n";
+    WriteBytes(m_files.In(QStringLiteral("news.TXT")), upper);
+    WriteBytes(m_files.In(QStringLiteral("news.txt")), "Lower news\r\n" + QByteArray("A big house. ").repeated(75));
+    GoToSummary("level1", "formatHtm", QStringLiteral("1"));
+    Click(m_pWizard, "processButton");
+
+    const QString output = m_files.Out(QStringLiteral("news.htm"));
+    QCOMPARE(Results(), (QStringList{"Processed files:", "done   :" + m_files.Out("a.htm"),
+                                     "done   :" + m_files.Out("B.htm"), "failed :" + m_files.Out("c.htm"),
+                                     "done   :" + output, "failed :" + output}));
+    const QString message = "Cannot write " + output + ", the output of " + m_files.In(QStringLiteral("news.txt")) +
+                            ": it is also the output of " + m_files.In(QStringLiteral("news.TXT"));
+    QCOMPARE(m_pPrompts->messages, QStringList{message});
+    QCOMPARE(FailedRowTips().last(), message);
+    const QByteArray page = ReadBytes(output);
+    QVERIFY(page.contains("Upper news") && !page.contains("Lower news"));
 }
 
 QTEST_MAIN(WizardProcessTest)
