@@ -133,8 +133,9 @@ ArticleStyle MeasureStyle(const CArticleText& article)
         if (token.GetKind() != TOKEN_WORD || token.IsLink())
             continue;
         const std::string_view text = token.GetText();
-        if (!style.contractions && IsContraction(text))
-            style.contractions = true;
+        ++style.words;
+        if (IsContraction(text))
+            ++style.contractions;
         lowered.assign(text);
         for (char& c : lowered)
             c = ToLowerAscii(c);
@@ -151,9 +152,9 @@ ArticleStyle MeasureStyle(const CArticleText& article)
 
 bool SuitsStyle(std::uint8_t marks, const ArticleStyle& style)
 {
-    if ((marks & WordMark::INFORMAL) && !style.contractions)
+    if ((marks & WordMark::INFORMAL) && !style.IsChatty())
         return false;
-    if ((marks & WordMark::FORMAL) && style.contractions)
+    if ((marks & WordMark::FORMAL) && !style.IsPlain())
         return false;
     if ((marks & WordMark::AMERICAN) && style.variety != ArticleStyle::Variety::American)
         return false;

@@ -5,16 +5,23 @@
 
 class CArticleText;
 
-// How an article is written, as far as the choice of a word goes: whether
-// it uses contractions (a chatty register: "kids" and "lots" sit well in
-// it, "cannot" and "purchase" do not), and whether its spellings are
-// American or British.
+// How an article is written, as far as the choice of a word goes: how
+// often it uses contractions, and whether its spellings are American or
+// British. Contractions tell the register: an article with one in every
+// fifty words or more is chatty ("kids" and "lots" sit well in it), one with
+// fewer than one in two hundred is plain ("cannot" and "purchase" do);
+// between the two (a news story with a few quoted remarks) neither kind of
+// marked word comes in.
 struct ArticleStyle
 {
     enum class Variety { Unknown, American, British };
 
-    bool contractions = false;
+    int words = 0;
+    int contractions = 0;
     Variety variety = Variety::Unknown;
+
+    bool IsChatty() const { return contractions * 50 >= words && contractions > 0; }
+    bool IsPlain() const { return contractions * 200 < words || contractions == 0; }
 };
 
 // Marks a word of the built-in list may carry, one bit each.
@@ -40,7 +47,6 @@ std::string_view Letters(std::uint8_t marks);
 ArticleStyle MeasureStyle(const CArticleText& article);
 
 // Whether a word with these marks reads well in an article of this style:
-// informal words only where the article uses contractions, formal ones only
-// where it does not, a variety's words only where the article is spelt in
-// that variety.
+// informal words only in a chatty article, formal ones only in a plain one,
+// a variety's words only where the article is spelt in that variety.
 bool SuitsStyle(std::uint8_t marks, const ArticleStyle& style);

@@ -8,24 +8,31 @@
 // uses: every use of the list's words and phrases in the corpus (as the
 // engine finds them; capitalised words inside a sentence and joined words
 // left out, since the engine keeps them as typed), and for each member the
-// word may become: how many of those uses the fit check lets it into, how
+// word may become: how many of those uses the fit check and the article's
+// style (a marked member's register and variety) let it into, how
 // much rarer the member is than the word, and the uses it passes (with
 // --refused also the ones it does not), the sentence shown with the member
 // in place. Words come most frequent first.
+//
+// A list FILE is read in the built-in list's form: members may carry marks
+// ("kids~i"), which apply as the engine applies them to the built-in list.
 //
 // rarity: every member a word of the list may become (the list as the
 // engine reads it: each single word and phrase looked up, its replacements
 // from the group it heads, else its first group), with the model's log10
 // probability of the member and of the word on their own. A member more
-// than B (default 1.0: ten times) rarer than the word is a fault; the exit
+// than B (default 1.0: ten times) rarer than the word is a fault, unless it
+// is marked formal (it then only comes into plain articles); the exit
 // status is 1 when there is one. With --pairs it rates the pairs of FILE
 // instead, one "word -> member" a line, and prints each with its rarity.
 
+#include "base/FileIo.h"
 #include "engine/ArticleProcessor.h"
 #include "fit/FitCheck.h"
 #include "fit/SphinxLanguageModel.h"
 #include "synonyms/SynonymGroup.h"
 #include "synonyms/SynonymList.h"
+#include "text/ArticleStyle.h"
 #include "text/ExceptionList.h"
 
 #include <algorithm>
@@ -191,6 +198,7 @@ int Uses(const Options& options, CSynonymList& list, const ILanguageModel& model
     const CFitCheck check(model, options.margin);
     CExceptionList ignore;
     CArticleProcessor processor(&list, &ignore);
+    processor.SetFitCheck(&check);
     std::vector<std::filesystem::path> articles;
     for (const auto& entry : std::filesystem::directory_iterator(options.corpus)) {
         if (entry.path().extension() == ".txt")
@@ -225,8 +233,7 @@ int Uses(const Options& options, CSynonymList& list, const ILanguageModel& model
             Use use{path.filename().string(), Sentence(processor, first, count, typed), {}};
             for (const std::string& member : uses.members) {
                 const std::string cased = CWordToken::WithCaseOf(typed, member);
-                use.members[member] = {check.Fits(processor, first, count, member),
-                                       Sentence(processor, first, count, cased)};
+                use.members[member] = {processor.MemberFits(first, member), Sentence(processor, first, count, cased)};
             }
             uses.uses.push_back(std::move(use));
         }
@@ -293,6 +300,9 @@ int RarityCheck(const Options& options, CSynonymList& list, const ILanguageModel
                 continue;
             const double wordAlone = Log10OnItsOwn(model, word);
             for (const std::string_view member : list.OtherMembers(token, word)) {
+                // A formal member comes only into plain articles, where it may be rarer.
+                if (list.MarksOf(member) & WordMark::FORMAL)
+                    continue;
                 const double memberAlone = Log10OnItsOwn(model, std::string(member));
                 const bool unknown = std::isinf(wordAlone) || std::isinf(memberAlone);
                 if (!unknown && memberAlone >= wordAlone - options.bound)
@@ -313,10 +323,17 @@ int RarityCheck(const Options& options, CSynonymList& list, const ILanguageModel
 int main(int argc, char** argv)
 {
     const Options options = Parse(argc, argv);
+    // A list file is read in the built-in list's form, marks and all.
     CSynonymList list;
-    if (options.listFile.empty() ? !list.LoadDefault() : !list.LoadFromFile(options.listFile)) {
-        std::cerr << "synonym_fit: cannot load the list\n";
-        return 2;
+    if (options.listFile.empty()) {
+        list.LoadDefault();
+    } else {
+        const auto data = FileIo::ReadWholeFile(options.listFile);
+        if (!data || data->empty()) {
+            std::cerr << "synonym_fit: cannot load the list " << options.listFile << "\n";
+            return 2;
+        }
+        list.LoadMarkedData(*data);
     }
     auto loaded = CSphinxLanguageModel::Load(options.model);
     if (!loaded.model) {

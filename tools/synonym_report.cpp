@@ -525,12 +525,14 @@ int main(int argc, char** argv)
         listData = std::string(DefaultSynonymData());
         listName = "built-in list";
     } else {
-        if (!list.LoadFromFile(options.listFile)) {
+        // In the built-in list's form, marks and all.
+        std::ifstream in(options.listFile, std::ios::binary);
+        listData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (listData.empty()) {
             std::cerr << "synonym_report: cannot read the list " << options.listFile << "\n";
             return 1;
         }
-        std::ifstream in(options.listFile, std::ios::binary);
-        listData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        list.LoadMarkedData(listData);
         listName = options.listFile;
     }
 

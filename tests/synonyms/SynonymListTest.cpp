@@ -199,7 +199,7 @@ TEST(SynonymList, LoadDefaultMarksChangedAndKeepsTheFileName)
     EXPECT_TRUE(list.IsChanged());
     EXPECT_EQ(list.GetFileName(), folder.File("list.txt"));
     CSynonymList parsed;
-    parsed.LoadFromData(DefaultSynonymData());
+    parsed.LoadMarkedData(DefaultSynonymData());
     EXPECT_EQ(GroupsOf(list), GroupsOf(parsed));
     EXPECT_GT(list.GetCount(), 0);
 }

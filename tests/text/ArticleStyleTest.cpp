@@ -19,20 +19,20 @@ TEST(ArticleStyle, ContractionsAndSpellingsAreMeasured)
     const struct
     {
         const char* text;
-        bool contractions;
+        int contractions;
         Variety variety;
     } cases[] = {
-        {"We did not go. It was late.", false, Variety::Unknown},
-        {"We didn't go.", true, Variety::Unknown},
-        {"We didn\xE2\x80\x99t go.", true, Variety::Unknown},
-        {"They're here, we'll see, I've been, I'm in, you'd know.", true, Variety::Unknown},
-        {"The cat's bowl and the dogs' beds.", false, Variety::Unknown}, // possessives
-        {"My favourite colour is grey.", false, Variety::British},
-        {"My favorite color is gray.", false, Variety::American},
-        {"We realised the centre was closed, but our neighbor called.", false, Variety::British},
-        {"The color of the colour.", false, Variety::Unknown}, // a tie
-        {"Organise the travelling; it's fun.", true, Variety::British},
-        {"Theater tickets, canceled flights.", false, Variety::American},
+        {"We did not go. It was late.", 0, Variety::Unknown},
+        {"We didn't go.", 1, Variety::Unknown},
+        {"We didn\xE2\x80\x99t go.", 1, Variety::Unknown},
+        {"They're here, we'll see, I've been, I'm in, you'd know.", 5, Variety::Unknown},
+        {"The cat's bowl and the dogs' beds.", 0, Variety::Unknown}, // possessives
+        {"My favourite colour is grey.", 0, Variety::British},
+        {"My favorite color is gray.", 0, Variety::American},
+        {"We realised the centre was closed, but our neighbor called.", 0, Variety::British},
+        {"The color of the colour.", 0, Variety::Unknown}, // a tie
+        {"Organise the travelling; it's fun, and that's that.", 2, Variety::British},
+        {"Theater tickets, canceled flights.", 0, Variety::American},
     };
     for (const auto& c : cases) {
         const ArticleStyle style = StyleOf(c.text);
@@ -44,9 +44,13 @@ TEST(ArticleStyle, ContractionsAndSpellingsAreMeasured)
 TEST(ArticleStyle, MarkedWordsSuitOnlyTheirStyle)
 {
     using Variety = ArticleStyle::Variety;
-    const ArticleStyle chattyAmerican{true, Variety::American};
-    const ArticleStyle plainBritish{false, Variety::British};
-    const ArticleStyle plainUnknown{false, Variety::Unknown};
+    const ArticleStyle chattyAmerican{100, 3, Variety::American};
+    const ArticleStyle plainBritish{1000, 4, Variety::British};
+    const ArticleStyle plainUnknown{100, 0, Variety::Unknown};
+    const ArticleStyle newsStory{800, 9, Variety::British}; // a few quoted remarks
+    EXPECT_FALSE(SuitsStyle(WordMark::INFORMAL, newsStory));
+    EXPECT_FALSE(SuitsStyle(WordMark::FORMAL, newsStory));
+    EXPECT_TRUE(SuitsStyle(WordMark::BRITISH, newsStory));
     EXPECT_TRUE(SuitsStyle(0, plainUnknown));
     EXPECT_TRUE(SuitsStyle(WordMark::INFORMAL, chattyAmerican));
     EXPECT_FALSE(SuitsStyle(WordMark::INFORMAL, plainBritish));
